@@ -1,0 +1,93 @@
+#include <tavro_input/json/document.hpp>
+
+#include <tavro_input/json/scanner.hpp>
+
+#include <algorithm>
+#include <memory>
+
+namespace tavro_input::json {
+namespace {
+
+/// How an array or an object ends, and what is said when it does not.
+struct Container {
+    char closer;
+    const char* early_end;
+    const char* no_separator;
+};
+
+constexpr Container array{']', "EOF while parsing a list", "expected `,` or `]`"};
+constexpr Container object{'}', "EOF while parsing an object", "expected `,` or `}`"};
+
+/// The grammar, by recursive descent. Every step returns false once the scanner holds a failure.
+class Parser {
+public:
+    Parser(std::string_view text, std::pmr::memory_resource& arena) : scanner_(text, arena), allocator_(&arena) {}
+
+    std::expected<Value, Error> parse_text() {
+        Value root;
+        if (parse_value(root, 0) && (!scanner_.skip_blanks() || scanner_.fail("trailing characters"))) return root;
+        return std::unexpected(scanner_.failure());
+    }
+
+private:
+    bool parse_value(Value& value, std::size_t depth) {
+        if (!scanner_.skip_blanks()) return scanner_.fail(early_end_of_value);
+        switch (scanner_.peek()) {
+            case '[': return parse_container<Value>(array, value, depth + 1);
+            case '{': return parse_container<Member>(object, value, depth + 1);
+            default: return scanner_.scan_scalar(value);
+        }
+    }
+
+    bool parse_item(Value& element, std::size_t depth) { return parse_value(element, depth); }
+
+    bool parse_item(Member& member, std::size_t depth) {
+        if (scanner_.peek() != '"') return scanner_.fail("key must be a string");
+        if (!scanner_.scan_string(member.name)) return false;
+        if (!scanner_.skip_blanks()) return scanner_.fail(object.early_end);
+        if (!scanner_.take(':')) return scanner_.fail("expected `:`");
+        return parse_value(member.value, depth);
+    }
+
+    /// Parses the items straight into their place in the arena, and moves them when they outgrow it.
+    template <class Item>
+    bool parse_container(const Container& container, Value& value, std::size_t depth) {
+        if (depth > max_depth) return scanner_.fail("recursion limit exceeded");
+        scanner_.advance();
+        if (!scanner_.skip_blanks()) return scanner_.fail(container.early_end);
+
+        std::span<Item> room;
+        std::size_t count = 0;
+        while (!scanner_.take(container.closer)) {
+            if (count > 0 && !parse_separator(container)) return false;
+            if (count == room.size()) room = enlarged(room);
+            if (!parse_item(*std::construct_at(&room[count++]), depth)) return false;
+            if (!scanner_.skip_blanks()) return scanner_.fail(container.early_end);
+        }
+        value = Value(room.data(), count);
+        return true;
+    }
+
+    bool parse_separator(const Container& container) {
+        if (!scanner_.take(',')) return scanner_.fail(container.no_separator);
+        if (!scanner_.skip_blanks()) return scanner_.fail(early_end_of_value);
+        return scanner_.peek() != container.closer || scanner_.fail("trailing comma");
+    }
+
+    template <class Item>
+    std::span<Item> enlarged(std::span<Item> items) {
+        const std::size_t size = items.empty() ? 4 : 3 * items.size();
+        Item* const room = allocator_.allocate_object<Item>(size);
+        std::uninitialized_copy(items.begin(), items.end(), room);
+        return {room, size};
+    }
+
+    Scanner scanner_;
+    std::pmr::polymorphic_allocator<> allocator_;
+};
+
+}  // namespace
+
+std::expected<Value, Error> Document::parse(std::string_view text) { return Parser(text, arena_).parse_text(); }
+
+}  // namespace tavro_input::json

@@ -1,0 +1,40 @@
+#include <tavro_input/json/extra.hpp>
+
+#include <algorithm>
+
+namespace tavro_input::json {
+
+std::string collect_extra_members(const Value& object, std::span<const FieldInfo> fields) {
+    Writer writer;
+    writer.begin_object();
+    for (const Member& member : object.members()) {
+        const auto is_this_member = [&](const FieldInfo& field) {
+            return field.is_json_member() && field.json_name.view() == member.name;
+        };
+        if (std::ranges::none_of(fields, is_this_member)) writer.member(member);
+    }
+    writer.end_object();
+
+    std::string text = std::move(writer).finish();
+    text.shrink_to_fit();  // It lives as long as the profile does.
+    return text;
+}
+
+void write_extra_members(Writer& writer, std::string_view extra) { ExtraMerge(extra).write_rest(writer); }
+
+ExtraMerge::ExtraMerge(std::string_view extra) {
+    if (const auto value = document_.parse(extra); value && value->is_object()) members_ = value->members();
+}
+
+bool ExtraMerge::make_way_for(Writer& writer, std::string_view name, bool own_wins) {
+    while (next_ < members_.size() && members_[next_].name < name) writer.member(members_[next_++]);
+    if (next_ == members_.size() || members_[next_].name != name) return true;
+    if (own_wins) ++next_;
+    return own_wins;
+}
+
+void ExtraMerge::write_rest(Writer& writer) {
+    while (next_ < members_.size()) writer.member(members_[next_++]);
+}
+
+}  // namespace tavro_input::json

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <tavro_input/json/value.hpp>
+#include <tavro_input/reflect/name.hpp>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tavro_input::json {
+
+/// Writes compact JSON into one growing buffer. Nothing here can fail.
+///
+/// Every value is written with a comma after it, and whatever closes the list takes the last comma
+/// back. So the writer needs no state but its text.
+class Writer {
+public:
+    Writer() : text_(first_capacity, '\0') {}
+
+    void begin_object() { append("{"); }
+    void end_object() { close("},"); }
+    void begin_array() { append("["); }
+    void end_array() { close("],"); }
+
+    /// The name of the next member.
+    void key(std::string_view name) {
+        string(name);
+        text_[size_ - 1] = ':';
+    }
+
+    /// The same for a name of our own, which needs no escapes.
+    void key(const Name& name);
+
+    void null() { append("null,"); }
+    void boolean(bool value) { value ? append("true,") : append("false,"); }
+    void integer(std::uint64_t number);
+    void integer(std::int64_t number);
+    void string(std::string_view text);
+
+    /// The float text form, as in 15.0; null when not finite.
+    void floating(double number);
+
+    /// A whole number below 2^53 in magnitude as an integer, as in 15; any other as `floating`.
+    void canonical(double number);
+
+    /// With the members of every object sorted.
+    void value(const Value& value);
+    void member(const Member& member);
+
+    /// A value that is compact JSON text already.
+    void verbatim(std::string_view json) {
+        append(json);
+        append(",");
+    }
+
+    /// The text of the one value that was written.
+    std::string finish() && {
+        text_.resize(size_ - 1);
+        return std::move(text_);
+    }
+
+private:
+    static constexpr std::size_t first_capacity = 320;
+
+    /// Where up to `count` more bytes may be put; `commit` then says where they ended.
+    char* make_room(std::size_t count) {
+        if (text_.size() - size_ < count) grow(count);
+        return text_.data() + size_;
+    }
+    void commit(const char* end) { size_ = static_cast<std::size_t>(end - text_.data()); }
+    void grow(std::size_t count);
+
+    void append(std::string_view bytes) { commit(std::ranges::copy(bytes, make_room(bytes.size())).out); }
+
+    void close(std::string_view closer) {
+        if (text_[size_ - 1] == ',') --size_;
+        append(closer);
+    }
+
+    void end_value(char* end) {
+        *end = ',';
+        commit(end + 1);
+    }
+
+    void escaped_string(std::string_view text);
+
+    std::string text_;  ///< Only the first `size_` bytes are written; the rest is room.
+    std::size_t size_ = 0;
+};
+
+std::string compact_text(const Value& value);
+
+}  // namespace tavro_input::json

@@ -1,0 +1,97 @@
+#include <support/literals.hpp>
+
+#include <tavro_input/json/layout.hpp>
+
+namespace tavro_input {
+namespace {
+
+std::string rewritten(std::string_view text) {
+    json::Document document;
+    const auto value = document.parse(text);
+    return value ? json::compact_text(*value) : value.error().message;
+}
+
+TEST(JsonText, KeepsValuesButNotTheirSpelling) {
+    expect_rows(
+        rewritten,
+        {
+            {" \t\r\n[ null , true , false , { } , [ ] ] ", "[null,true,false,{},[]]"},
+            {R"({"b":1,"é":0,"ab":2,"a":{"y":2,"x":1},"b":3,"\u0062":4})", R"({"a":{"x":1,"y":2},"ab":2,"b":4,"é":0})"},
+            {"[0,-0,1.50,1E2,0e0,-1e-2]", "[0,-0.0,1.5,100.0,0.0,-0.01]"},
+            {"[18446744073709551615,18446744073709551616]", "[18446744073709551615,1.8446744073709552e+19]"},
+            {"[-9223372036854775808,-9223372036854775809]", "[-9223372036854775808,-9.223372036854776e+18]"},
+            {"[1e-400,-1e-99999999999999999999,5e-324,0e999]", "[0.0,-0.0,5e-324,0.0]"},
+            {"0." + std::string(400, '0') + "1e+1", "0.0"},
+            {R"("\"\\\/\b\f\n\r\t\u0000\u001F\u007f\u00e9\ud83d\ude00é")",
+             "\"\\\"\\\\/\\b\\f\\n\\r\\t\\u0000\\u001f\x7Fé\U0001F600é\""},
+            {nested_arrays(127), nested_arrays(127)},
+        });
+}
+
+TEST(JsonText, NamesEachSyntaxFaultAndItsPlace) {
+    expect_rows(
+        rewritten,
+        {
+            {"", "EOF while parsing a value at line 1 column 1"},
+            {"[1,", "EOF while parsing a value at line 1 column 4"},
+            {R"({"a":)", "EOF while parsing a value at line 1 column 6"},
+            {R"({"a":1,)", "EOF while parsing a value at line 1 column 8"},
+            {"tru", "EOF while parsing a value at line 1 column 4"},
+            {"-", "EOF while parsing a value at line 1 column 2"},
+            {"1.5e+", "EOF while parsing a value at line 1 column 6"},
+            {"[", "EOF while parsing a list at line 1 column 2"},
+            {"[1", "EOF while parsing a list at line 1 column 3"},
+            {"{", "EOF while parsing an object at line 1 column 2"},
+            {R"({"a")", "EOF while parsing an object at line 1 column 5"},
+            {R"("a\u12)", "EOF while parsing a string at line 1 column 7"},
+            {R"("\ud800)", "EOF while parsing a string at line 1 column 8"},
+            {R"({"é" 1})", "expected `:` at line 1 column 7"},
+            {"[1\n\n  2]", "expected `,` or `]` at line 3 column 3"},
+            {R"({"a":1])", "expected `,` or `}` at line 1 column 7"},
+            {"nul!", "expected ident at line 1 column 4"},
+            {"[,]", "expected value at line 1 column 2"},
+            {"\u00A0{}", "expected value at line 1 column 1"},
+            {R"("\x")", "invalid escape at line 1 column 3"},
+            {R"("\u12x4")", "invalid escape at line 1 column 6"},
+            {"01", "invalid number at line 1 column 2"},
+            {"-x", "invalid number at line 1 column 2"},
+            {"1.x", "invalid number at line 1 column 3"},
+            {"[1e]", "invalid number at line 1 column 4"},
+            {"[1e400]", "number out of range at line 1 column 2"},
+            {"1" + std::string(400, '0') + "e-1", "number out of range at line 1 column 1"},
+            {"\"a\xFF\"", "invalid unicode code point at line 1 column 3"},
+            {"\"a\n\"", "control character (\\u0000-\\u001F) found while parsing a string at line 1 column 3"},
+            {R"({"a":1,2})", "key must be a string at line 1 column 8"},
+            {R"("\ud800x")", "unexpected end of hex escape at line 1 column 8"},
+            {R"("\ud800\u0041")", "lone leading surrogate in hex escape at line 1 column 14"},
+            {R"("\udc00")", "lone leading surrogate in hex escape at line 1 column 8"},
+            {"[1,]", "trailing comma at line 1 column 4"},
+            {R"({"a":1, })", "trailing comma at line 1 column 9"},
+            {"{} x", "trailing characters at line 1 column 4"},
+            {"1e5e", "trailing characters at line 1 column 4"},
+            {std::string(100'000, '['), "recursion limit exceeded at line 1 column 128"},
+        });
+}
+
+TEST(JsonText, SortsALargeObjectAndKeepsEachLastValue) {
+    std::string text = "{";
+    for (int member = 99'999; member >= 0; --member) text += interpolate(R"("{}":{},)", member % 3, member);
+    text.back() = '}';
+    EXPECT_EQ(rewritten(text), R"({"0":0,"1":1,"2":2})");
+}
+
+TEST(JsonLayout, IsNotMisledByWhatStringsHold) {
+    const std::string_view compact = R"({"a":[1,{},[]],"b\\":"[{,:\"]"})";
+    EXPECT_EQ(json::nesting_depth(compact), 3U);
+    EXPECT_EQ(json::pretty(compact), R"({
+  "a": [
+    1,
+    {},
+    []
+  ],
+  "b\\": "[{,:\"]"
+})");
+}
+
+}  // namespace
+}  // namespace tavro_input
