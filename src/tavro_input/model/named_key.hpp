@@ -1,0 +1,148 @@
+#pragma once
+
+#include <tavro_input/reflect/enumeration.hpp>
+
+#include <cstdint>
+#include <optional>
+#include <utility>
+
+namespace tavro_input {
+
+/// Each enumerator's value is the key's USB HID usage on the keyboard page, 0x07.
+enum class NamedKey : std::uint16_t {
+    Escape = 0x29,
+    Tab = 0x2B,
+    Return = 0x28,
+    Backspace = 0x2A,
+    Delete = 0x4C,
+    Space = 0x2C,
+    Left = 0x50,
+    Right = 0x4F,
+    Up = 0x52,
+    Down = 0x51,
+    Home = 0x4A,
+    End = 0x4D,
+    PageUp = 0x4B,
+    PageDown = 0x4E,
+    Insert = 0x49,
+    CapsLock = 0x39,
+    F1 = 0x3A,
+    F2 = 0x3B,
+    F3 = 0x3C,
+    F4 = 0x3D,
+    F5 = 0x3E,
+    F6 = 0x3F,
+    F7 = 0x40,
+    F8 = 0x41,
+    F9 = 0x42,
+    F10 = 0x43,
+    F11 = 0x44,
+    F12 = 0x45,
+    F13 = 0x68,
+    F14 = 0x69,
+    F15 = 0x6A,
+    F16 = 0x6B,
+    F17 = 0x6C,
+    F18 = 0x6D,
+    F19 = 0x6E,
+    F20 = 0x6F,
+    F21 = 0x70,
+    F22 = 0x71,
+    F23 = 0x72,
+    F24 = 0x73,
+    Keypad0 = 0x62,
+    Keypad1 = 0x59,
+    Keypad2 = 0x5A,
+    Keypad3 = 0x5B,
+    Keypad4 = 0x5C,
+    Keypad5 = 0x5D,
+    Keypad6 = 0x5E,
+    Keypad7 = 0x5F,
+    Keypad8 = 0x60,
+    Keypad9 = 0x61,
+    KeypadPlus = 0x57,
+    KeypadMinus = 0x56,
+    KeypadMultiply = 0x55,
+    KeypadDivide = 0x54,
+    KeypadDecimal = 0x63,
+    KeypadEnter = 0x58,
+    KeypadEquals = 0x67,
+    Help = 0x75,
+    Menu = 0x76,
+};
+
+template <>
+inline constexpr auto declaration<NamedKey> = enumeration<NamedKey>(
+    "NamedKey",
+    "A key that types no character.",
+    {
+        {NamedKey::Escape, "escape"},
+        {NamedKey::Tab, "tab"},
+        {NamedKey::Return, "return"},
+        {NamedKey::Backspace, "backspace"},
+        {NamedKey::Delete, "delete"},
+        {NamedKey::Space, "space"},
+        {NamedKey::Left, "left"},
+        {NamedKey::Right, "right"},
+        {NamedKey::Up, "up"},
+        {NamedKey::Down, "down"},
+        {NamedKey::Home, "home"},
+        {NamedKey::End, "end"},
+        {NamedKey::PageUp, "pageUp"},
+        {NamedKey::PageDown, "pageDown"},
+        {NamedKey::Insert, "insert"},
+        {NamedKey::CapsLock, "capsLock"},
+        {NamedKey::F1, "f1"},
+        {NamedKey::F2, "f2"},
+        {NamedKey::F3, "f3"},
+        {NamedKey::F4, "f4"},
+        {NamedKey::F5, "f5"},
+        {NamedKey::F6, "f6"},
+        {NamedKey::F7, "f7"},
+        {NamedKey::F8, "f8"},
+        {NamedKey::F9, "f9"},
+        {NamedKey::F10, "f10"},
+        {NamedKey::F11, "f11"},
+        {NamedKey::F12, "f12"},
+        {NamedKey::F13, "f13"},
+        {NamedKey::F14, "f14"},
+        {NamedKey::F15, "f15"},
+        {NamedKey::F16, "f16"},
+        {NamedKey::F17, "f17"},
+        {NamedKey::F18, "f18"},
+        {NamedKey::F19, "f19"},
+        {NamedKey::F20, "f20"},
+        {NamedKey::F21, "f21"},
+        {NamedKey::F22, "f22"},
+        {NamedKey::F23, "f23"},
+        {NamedKey::F24, "f24"},
+        {NamedKey::Keypad0, "keypad0"},
+        {NamedKey::Keypad1, "keypad1"},
+        {NamedKey::Keypad2, "keypad2"},
+        {NamedKey::Keypad3, "keypad3"},
+        {NamedKey::Keypad4, "keypad4"},
+        {NamedKey::Keypad5, "keypad5"},
+        {NamedKey::Keypad6, "keypad6"},
+        {NamedKey::Keypad7, "keypad7"},
+        {NamedKey::Keypad8, "keypad8"},
+        {NamedKey::Keypad9, "keypad9"},
+        {NamedKey::KeypadPlus, "keypadPlus"},
+        {NamedKey::KeypadMinus, "keypadMinus"},
+        {NamedKey::KeypadMultiply, "keypadMultiply"},
+        {NamedKey::KeypadDivide, "keypadDivide"},
+        {NamedKey::KeypadDecimal, "keypadDecimal"},
+        {NamedKey::KeypadEnter, "keypadEnter"},
+        {NamedKey::KeypadEquals, "keypadEquals"},
+        {NamedKey::Help, "help"},
+        {NamedKey::Menu, "menu"},
+    });
+
+inline constexpr auto& named_key_name = wire_name<NamedKey>;
+inline constexpr auto& named_key_names = wire_names<NamedKey>;
+inline constexpr auto& named_key_from_name = from_wire_name<NamedKey>;
+
+constexpr std::uint16_t named_key_hid(NamedKey key) { return std::to_underlying(key); }
+
+constexpr std::optional<NamedKey> named_key_for_hid(std::uint16_t hid) { return from_underlying<NamedKey>(hid); }
+
+}  // namespace tavro_input
