@@ -1,0 +1,103 @@
+#include <tavro_input/json_api/arguments.hpp>
+
+#include <tavro_input/model/decode.hpp>
+#include <tavro_input/text/hex.hpp>
+#include <tavro_input/text/message.hpp>
+#include <tavro_input/text/unicode.hpp>
+#include <tavro_input/text/utf8.hpp>
+
+namespace tavro_input::json_api {
+namespace {
+
+struct FirstFourNumbers {
+    static bool read(json::Reader& reader, const json::Value& value, Contacts& out) {
+        constexpr std::string_view expected = "an array of length 4";
+        if (!value.is_array()) return reader.wrong_type(value, expected);
+        for (std::size_t index = 0; index < out.size(); ++index) {
+            if (index == value.elements().size())
+                return reader.fail(interpolate("invalid length {}, expected {}", index, expected));
+            if (!reader.number(value.elements()[index], out[index])) return false;
+        }
+        return true;
+    }
+};
+
+std::string without_white_space(std::string_view text) {
+    std::string kept;
+    for (const Character character : Characters(text)) {
+        if (!is_white_space(character.code_point)) kept += character.bytes;
+    }
+    return kept;
+}
+
+}  // namespace
+
+bool Arguments::is_given(std::string_view name) const {
+    const json::Value* value = object_.find(name);
+    return value && !value->is_null();
+}
+
+bool Arguments::read_json_text(std::string_view name, std::string_view& out) {
+    const json::Value* value = find_required(name);
+    if (!value) return false;
+    if (!value->is_string()) json_text_ = json::compact_text(*value);
+    out = value->is_string() ? value->as_string() : json_text_;
+    return true;
+}
+
+bool Arguments::read_profile_text(std::string_view name, Profile& out) {
+    const json::Value* value = find_required(name);
+    if (!value) return false;
+    // A value given directly would parse back to itself, so it is not written out first.
+    Result<Profile> profile = value->is_string() ? decode_profile(value->as_string())
+                                                 : decode_value<Profile>(*value, ErrorKind::InvalidProfile);
+    if (!profile) return fail(Failure(profile.error()));
+    out = std::move(*profile);
+    return true;
+}
+
+bool Arguments::read_capabilities(std::string_view name, HostCapabilities& out) {
+    if (!is_given(name)) {
+        out = all_host_capabilities();
+        return true;
+    }
+    std::vector<std::string_view> names;
+    if (!read(name, names)) return false;
+    out = host_capabilities(names);
+    return true;
+}
+
+bool Arguments::read_hex(std::string_view name, std::vector<std::uint8_t>& out) {
+    std::string_view text;
+    if (!read(name, text)) return false;
+    const std::string digits = without_white_space(text);
+    if (digits.size() % 2 != 0 || !is_ascii(digits)) return fail(invalid_arguments("hex has an odd length"));
+
+    out.reserve(digits.size() / 2);
+    for (std::size_t index = 0; index < digits.size(); index += 2) {
+        const std::optional<unsigned> high = hex_digit_value(digits[index]);
+        const std::optional<unsigned> low = hex_digit_value(digits[index + 1]);
+        if (!high || !low) return fail(invalid_arguments("hex has a non-hex digit"));
+        out.push_back(static_cast<std::uint8_t>(*high << 4 | *low));
+    }
+    return true;
+}
+
+bool Arguments::read_contacts(std::string_view name, Contacts& out) { return read<FirstFourNumbers>(name, out); }
+
+const json::Value* Arguments::find_required(std::string_view name) {
+    const json::Value* value = object_.find(name);
+    if (!value) fail(invalid_arguments(interpolate("missing argument {}", quote(name))));
+    return value;
+}
+
+bool Arguments::fail_to_read(std::string_view name) {
+    return fail(invalid_arguments(interpolate("argument {}: {}", quote(name), reader_.take_error().message)));
+}
+
+bool Arguments::fail(Failure failure) {
+    failure_ = std::move(failure.error());
+    return false;
+}
+
+}  // namespace tavro_input::json_api

@@ -1,0 +1,24 @@
+#include <tavro_input/json_api/json_api.hpp>
+
+#include <tavro_input/json_api/methods.hpp>
+#include <tavro_input/model/decode.hpp>
+#include <tavro_input/text/unicode.hpp>
+
+namespace tavro_input {
+
+Result<std::string> JsonApi::call(std::string_view method, std::string_view args) {
+    json::Document document;
+    const Result<json::Value> object = parse_json(document, trim(args).empty() ? "{}" : args);
+    if (!object) return Failure(object.error());
+    if (!object->is_object()) return invalid_arguments("arguments must be a JSON object");
+    return dispatch(method, *object);
+}
+
+Result<std::string> JsonApi::dispatch(std::string_view method, json::Value object) {
+    const json_api::Method* const found = json_api::find_method(method);
+    if (!found) return unknown_method(method);
+    json_api::Arguments arguments(object, table_);
+    return found->run(arguments);
+}
+
+}  // namespace tavro_input

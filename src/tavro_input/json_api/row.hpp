@@ -1,0 +1,117 @@
+#pragma once
+
+// What a row of the method table is made of: `call<operation, parameter...>`, where each parameter
+// says how one argument of the operation is read. The types come from the operation's signature.
+
+#include <tavro_input/json/write.hpp>
+#include <tavro_input/json_api/arguments.hpp>
+#include <tavro_input/reflect/name.hpp>
+#include <tavro_input/reflect/signature.hpp>
+
+#include <functional>
+#include <tuple>
+#include <utility>
+
+namespace tavro_input::json_api {
+
+/// `How` reads the member `name` into the operation's argument.
+template <class How>
+struct Parameter {
+    Name name;
+    How how;
+
+    bool read(Arguments& arguments, auto& out) const { return std::invoke(how, arguments, name.view(), out); }
+};
+
+template <class How>
+consteval Parameter<How> parameter(std::string_view name, How how) {
+    return {Name(name), how};
+}
+
+struct Required {
+    bool operator()(Arguments& arguments, std::string_view name, auto& out) const {
+        if constexpr (ObjectRef<std::remove_cvref_t<decltype(out)>>) {
+            return arguments.read_handle(name, out);
+        } else {
+            return arguments.read(name, out);
+        }
+    }
+};
+
+struct OrEmpty {
+    bool operator()(Arguments& arguments, std::string_view name, auto& out) const {
+        return !arguments.is_given(name) || Required{}(arguments, name, out);
+    }
+};
+
+template <class T>
+struct OrValue {
+    T value;
+
+    bool operator()(Arguments& arguments, std::string_view name, T& out) const {
+        out = value;
+        return OrEmpty{}(arguments, name, out);
+    }
+};
+
+/// An object is given by its handle.
+consteval auto required(std::string_view name) { return parameter(name, Required{}); }
+
+/// Absent or null gives zero, false, empty or no value.
+consteval auto or_default(std::string_view name) { return parameter(name, OrEmpty{}); }
+consteval auto or_default(std::string_view name, auto value) { return parameter(name, OrValue{value}); }
+
+consteval auto json_text(std::string_view name) { return parameter(name, &Arguments::read_json_text); }
+
+inline constexpr auto handle = required("handle");
+inline constexpr auto host = required("host");
+inline constexpr auto profile_text = parameter("profile", &Arguments::read_profile_text);
+inline constexpr auto capabilities = parameter("capabilities", &Arguments::read_capabilities);
+inline constexpr auto hex = parameter("hex", &Arguments::read_hex);
+inline constexpr auto contacts = parameter("contacts", &Arguments::read_contacts);
+
+/// A result that is compact JSON with sorted members already.
+struct SortedJson {
+    std::string text;
+};
+
+/// The JSON text of a result. An object goes into the table, and its handle is the answer.
+template <class T>
+Result<std::string> answer(T&& result, HandleTable& table) {
+    if constexpr (std::same_as<T, Result<void>>) {
+        if (!result) return Failure(result.error());
+        return "null";
+    } else if constexpr (is_instance_of<T, std::expected>) {
+        if (!result) return Failure(result.error());
+        return answer(*std::forward<T>(result), table);
+    } else if constexpr (std::same_as<T, SortedJson>) {
+        return std::forward<T>(result).text;
+    } else if constexpr (ObjectRef<T>) {
+        return json::write(TextMap<std::uint64_t>{{"handle", table.insert(std::forward<T>(result))}});
+    } else {
+        return json::write<json::Order::Sorted>(result);
+    }
+}
+
+template <auto Operation, std::size_t... Index>
+Result<std::string>
+read_and_call(Arguments& arguments, std::index_sequence<Index...> /*all*/, const auto&... parameters) {
+    std::tuple<ArgumentOf<Operation, Index>...> values;
+    if (!(parameters.read(arguments, std::get<Index>(values)) && ...)) return arguments.take_failure();
+
+    if constexpr (std::is_void_v<ReturnOf<Operation>>) {
+        std::apply(Operation, std::move(values));
+        return "null";
+    } else {
+        return answer(std::apply(Operation, std::move(values)), arguments.table());
+    }
+}
+
+/// Reads the arguments from left to right, and calls the operation only if all of them read.
+template <auto Operation, auto... Parameters>
+Result<std::string> call(Arguments& arguments) {
+    constexpr std::size_t count = std::tuple_size_v<ParametersOf<Operation>>;
+    return read_and_call<Operation>(arguments, std::make_index_sequence<count>{}, Parameters...);
+}
+
+}  // namespace tavro_input::json_api
