@@ -5,10 +5,10 @@
 namespace tavro_input {
 namespace {
 
-HostShortcut* own_entry(Shortcut& shortcut, HostOs host) {
-    if (!shortcut.hosts) return nullptr;
-    std::optional<HostShortcut>& entry = host == HostOs::Mac ? shortcut.hosts->mac : shortcut.hosts->windows;
-    return entry ? &*entry : nullptr;
+/// Null when the host has no key of its own. Const for a const shortcut.
+auto* own_entry(auto& shortcut, HostOs host) {
+    auto* entry = shortcut.hosts ? &(host == HostOs::Mac ? shortcut.hosts->mac : shortcut.hosts->windows) : nullptr;
+    return entry && *entry ? &**entry : nullptr;
 }
 
 void take_combination(auto& target, auto& source) {
@@ -18,17 +18,17 @@ void take_combination(auto& target, auto& source) {
 
 }  // namespace
 
-Shortcut Shortcut::for_host(HostOs host) const { return shortcut_for_host(*this, host); }
+Shortcut Shortcut::for_host(HostOs host) const {
+    const HostShortcut* entry = own_entry(*this, host);
+    return entry ? Shortcut{entry->key, entry->modifiers, extra} : Shortcut{key, modifiers, extra};
+}
 
 Shortcut Shortcut::with_host_edit(const Shortcut& edited, HostOs host) const {
     return shortcut_with_host_edit(*this, edited, host);
 }
 
-Shortcut shortcut_for_host(Shortcut shortcut, HostOs host) {
-    if (HostShortcut* entry = own_entry(shortcut, host)) take_combination(shortcut, *entry);
-    shortcut.hosts.reset();
-    return shortcut;
-}
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the interface declares it by value.
+Shortcut shortcut_for_host(Shortcut shortcut, HostOs host) { return shortcut.for_host(host); }
 
 Shortcut shortcut_with_host_edit(Shortcut shortcut, Shortcut edited, HostOs host) {
     if (HostShortcut* entry = own_entry(shortcut, host)) {

@@ -67,7 +67,7 @@ inline constexpr auto declaration<Shortcut> = record(
     unknown_members(&Shortcut::extra),
     field("hosts", &Shortcut::hosts).doc("Absent when the shortcut is the same everywhere."));
 
-/// `for_host` and `with_host_edit` without a copy, for shortcuts that the caller gives up.
+/// `for_host` and `with_host_edit` as the exported interface has them.
 Shortcut shortcut_for_host(Shortcut shortcut, HostOs host);
 Shortcut shortcut_with_host_edit(Shortcut shortcut, Shortcut edited, HostOs host);
 
