@@ -50,11 +50,12 @@ public:
         to_host(TeskMessageType::ProfileUpsert, encode_profile_upsert({std::move(edited)}));
     }
 
+    /// Lets go of every key left down while the link still carries it, then closes the link.
     void disconnect() {
-        say("tablet", "disconnects");
         const ReleaseAll ups = latch_.release_all();
         for (const KeyShortcutMessage& up : ups.key_shortcuts) send_key(up);
         for (const KeyPacket& up : ups.key_packets) send_key(up);
+        say("tablet", "disconnects");
     }
 
 private:
@@ -120,7 +121,7 @@ void run() {
     say(mac.name,
         interpolate("restarts and loads {} profile: {}", report.loaded, quote(restarted.user_profiles().front().name)));
 
-    heading("7. The link drops while Space is held, and nothing stays pressed");
+    heading("7. The user disconnects while Space is held, and nothing stays pressed");
     tablet.press({.key = {.named = "space"}}, KeyPhase::Down);
     tablet.disconnect();
 }
