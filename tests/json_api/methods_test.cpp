@@ -292,12 +292,25 @@ void drive_gestures(Conversation& table) {
         {"twoFingerRouter.finish", R"({"handle":$router})",
          R"([{"magnify":0.0,"phase":"cancelled"},{"phase":"cancelled","rotate":0.0},{"gestureEnd":"zoom"},{"phase":"cancelled","scroll":[0.0,0.0]}])"},
         {"twoFingerRouter.handle",
-         R"({"handle":$router,"message":{"kind":"zoom","scale":0.25,"rotation":1,"dx":1e308},"delivery":"shortcuts","pan":"spaceDrag","panScale":2,)" +
+         R"({"handle":$router,"message":{"kind":"zoom","scale":0.25,"rotation":1,"dx":2.5},"delivery":"shortcuts","pan":"spaceDrag","panScale":2,)" +
              fallbacks + "}",
          R"([{"message":{"key":{"hid":4},"modifiers":8,"phase":"tap"},"shortcut":"zoomIn"},{"fallbackUnavailable":"rotate"},)"
-         R"({"panDrag":[null,0.0],"phase":"began","via":"spaceDrag"}])"},
+         R"({"panDrag":[5.0,0.0],"phase":"began","via":"spaceDrag"}])"},
         {"twoFingerRouter.handle", R"({"handle":$router,"message":{"kind":"zoom","scale":1},"delivery":"scroll"})",
          R"([{"panDrag":[0.0,0.0],"phase":"ended","via":"spaceDrag"},{"phase":"began","zoomScroll":300.0}])"},
+        {"twoFingerRouter.new", "", "$overflowing"},
+        {"twoFingerRouter.handle",
+         R"({"handle":$overflowing,"message":{"kind":"twoFinger","phase":"began","scale":1e307},"delivery":"scroll"})",
+         "[]"},
+        {"twoFingerRouter.handle",
+         R"({"handle":$overflowing,"message":{"kind":"twoFinger","dx":1e308,"dy":-1e308},"panScale":10})", "[]"},
+        {"twoFingerRouter.handle",
+         R"({"handle":$overflowing,"message":{"kind":"twoFinger","dx":1e308},"pan":"spaceDrag","panScale":2})", "[]"},
+        {"twoFingerRouter.handle",
+         R"({"handle":$overflowing,"message":{"kind":"twoFinger","dx":1e308,"dy":3},"pan":"spaceDrag","panScale":2})",
+         R"([{"panDrag":[0.0,6.0],"phase":"began","via":"spaceDrag"}])"},
+        {"twoFingerRouter.finish", R"({"handle":$overflowing,"phase":"ended"})",
+         R"([{"panDrag":[0.0,0.0],"phase":"ended","via":"spaceDrag"}])"},
         {"fallbackAccumulator.new", "", "$steps"},
         {"fallbackAccumulator.feed",
          R"({"handle":$steps,"message":{"kind":"zoom","scale":0.25,"rotation":-20},"host":"windows",)" + fallbacks +
@@ -306,6 +319,15 @@ void drive_gestures(Conversation& table) {
         {"fallbackAccumulator.reset", R"({"handle":$steps})", "null"},
         {"fallbackAccumulator.feedDeltas",
          R"({"handle":$steps,"scale":3,"rotation":5,"zoomStep":1,"rotateStepDegrees":5})", R"({"rotate":1,"zoom":2})"},
+        {"fallbackAccumulator.feedDeltas",
+         R"({"handle":$steps,"scale":1e308,"rotation":1.7e308,"zoomStep":1e-300,"rotateStepDegrees":1e308})",
+         R"({"rotate":1,"zoom":3})"},
+        {"fallbackAccumulator.feedDeltas", R"({"handle":$steps,"rotation":1.7e308,"rotateStepDegrees":1e308})",
+         R"({"rotate":3,"zoom":0})"},
+        {"fallbackAccumulator.feedDeltas", R"({"handle":$steps,"rotation":5e307,"rotateStepDegrees":1e308})",
+         R"({"rotate":0,"zoom":0})"},
+        {"fallbackAccumulator.feedDeltas", R"({"handle":$steps,"rotation":5e307,"rotateStepDegrees":1e308})",
+         R"({"rotate":1,"zoom":0})"},
     });
 }
 

@@ -187,6 +187,68 @@ TEST(Router, LetsGoOfADragBeforeItPressesKeys) {
         });
 }
 
+TEST(Router, CountsAnAmountThatOverflowsAsNoMovement) {
+    expect_frames(
+        "scroll", "scroll", {}, 10,
+        {
+            {Began, 1e307, 0, 1e308, -1e308, ""},
+            {Changed, 0.5, 0, 1e308, 0.5, "ZoomScroll 150.0 began, Scroll 0.0 5.0 began"},
+            {Ended, 0, 0, 0, 0, "Scroll 0.0 0.0 ended, ZoomScroll 0.0 ended"},
+        });
+    expect_frames(
+        "shortcuts", "spaceDrag", {}, 2,
+        {
+            {Began, 1e307, 0, 1e308, 0, "FallbackUnavailable zoom"},
+            {Changed, 0, 0, 2, 0, "PanDrag spaceDrag 4.0 0.0 began"},
+            {Changed, 0, 0, -1e308, 1, "PanDrag spaceDrag 0.0 2.0 changed"},
+            {Ended, 0, 0, 0, 0, "PanDrag spaceDrag 0.0 0.0 ended"},
+        });
+    expect_frames(
+        "native", "middleDrag", all_four(), 4,
+        {
+            {Began, 0, 0, 1e308, 1e308, ""},
+            {Changed, 0, 0, 0.5, 0.5, ""},
+            {Changed, 0, 0, 0.5, 0.5, "PanDrag middleDrag 4.0 4.0 began"},
+        });
+}
+
+/// No number of any output is infinite or NaN, whatever a peer sends and whatever it sent before.
+void expect_finite(const std::vector<TwoFingerOutput>& outputs) {
+    for (const TwoFingerOutput& output : outputs) {
+        std::visit(
+            [&]<class Event>(const Event& event) {
+                for_each_field<Event>([&]<class F>(F /*field*/) {
+                    if constexpr (std::same_as<typename F::Type, double>) {
+                        EXPECT_TRUE(std::isfinite(F::of(event))) << declaration<Event>.name << " " << F::of(event);
+                    }
+                });
+            },
+            output);
+    }
+}
+
+TEST(Router, HandsTheHostOnlyFiniteNumbers) {
+    constexpr std::array extremes{
+        0.0, 2.5, -1e-300, 5e-324, 1e307, -1e308, 1.7976931348623157e308, infinity, not_a_number};
+    constexpr std::array pan_scales{1.0, 10.0, -1e300, 0.0, not_a_number};
+    constexpr std::array<std::optional<GesturePhase>, 4> phases{Began, Changed, std::nullopt, Ended};
+    std::mt19937 random(3);
+    const auto any_of = [&](const auto& choices) { return choices[random() % choices.size()]; };
+    for (const Boxed<Fallbacks>& fallbacks : {Boxed<Fallbacks>(), Boxed<Fallbacks>(all_four())}) {
+        for (const std::string_view delivery : gesture_delivery_names()) {
+            for (const std::string_view pan : pan_delivery_names()) {
+                TwoFingerRouter router;
+                for (int message = 0; message < 60; ++message) {
+                    const GestureMessage sent{GestureKind::TwoFinger, any_of(phases),   any_of(extremes),
+                                              any_of(extremes),       any_of(extremes), any_of(extremes)};
+                    expect_finite(router.handle(sent, delivery, pan, fallbacks, any_of(pan_scales), HostOs::Mac));
+                }
+                expect_finite(router.finish(Cancelled));
+            }
+        }
+    }
+}
+
 /// What is open on a host. Nothing may open twice, nor go on or close unless it is open.
 class OpenSeries {
 public:

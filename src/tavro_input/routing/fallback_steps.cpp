@@ -53,7 +53,7 @@ std::int32_t FallbackAxis::take_steps(double delta, double step) {
     const double remainder = gathered - step * steps;
 
     // A tiny step or a huge delta overflows, which must not spoil the rest of the gesture.
-    remainder_ = std::isfinite(remainder) ? remainder : 0;
+    remainder_ = finite_or_zero(remainder);
     return std::isnan(steps) ? 0 : static_cast<std::int32_t>(std::clamp(steps, -most_presses, most_presses));
 }
 
@@ -65,6 +65,8 @@ std::optional<std::string_view> FallbackAxis::report_unavailable() {
     if (std::exchange(reported_, true)) return std::nullopt;
     return name_;
 }
+
+double finite_or_zero(double amount) { return std::isfinite(amount) ? amount : 0; }
 
 GesturePhase effective_phase(const GestureMessage& message) {
     using enum GesturePhase;

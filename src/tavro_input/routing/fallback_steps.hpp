@@ -58,6 +58,10 @@ private:
     bool reported_ = false;
 };
 
+/// How the router and the accumulator take an amount, as sent or once worked out: one that is not
+/// finite, an overflow included, counts as no movement. So a host is only ever handed finite numbers.
+double finite_or_zero(double amount);
+
 /// How the router and the accumulator take a message's phase: none is `Changed`, and a click's is `Ended`.
 GesturePhase effective_phase(const GestureMessage& message);
 

@@ -23,10 +23,6 @@ constexpr double zoom_scroll_pixels_per_scale = 300;
 /// A magnify, a rotation and a pan.
 constexpr std::size_t outputs_per_frame = 3;
 
-double finite_or(std::optional<double> number, double fallback) {
-    return number && std::isfinite(*number) ? *number : fallback;
-}
-
 /// The phase of the next event of a series, which is open from now on.
 GesturePhase continue_series(bool& is_open) { return std::exchange(is_open, true) ? Changed : Began; }
 
@@ -115,8 +111,10 @@ private:
         post(host_event::Rotate{degrees, Changed});
     }
 
+    /// A scale too large to scroll by counts as none.
     void zoom_by_scrolling(double scale) {
-        post(host_event::ZoomScroll{scale * zoom_scroll_pixels_per_scale, continue_series(gesture_.zoom_scrolling)});
+        const double pixels = finite_or_zero(scale * zoom_scroll_pixels_per_scale);
+        if (pixels != 0) post(host_event::ZoomScroll{pixels, continue_series(gesture_.zoom_scrolling)});
     }
 
     void zoom_by_shortcuts(double scale, const Fallbacks& fallbacks, HostOs host) {
@@ -181,14 +179,15 @@ std::vector<TwoFingerOutput> TwoFingerRouter::handle(
     HostOs host) {
     const GesturePhase phase = effective_phase(message);
     if (phase == Cancelled) return finish(Cancelled);
-    const double to_screen = finite_or(pan_scale, 1);
+    const double to_screen = std::isfinite(pan_scale) ? pan_scale : 1;
+    const auto on_screen = [&](std::optional<double> delta) { return finite_or_zero(delta.value_or(0) * to_screen); };
 
     const std::scoped_lock lock(mutex_);
     Steps steps(gesture_);
     if (phase == Began) steps.end_in_flight(Cancelled);
-    steps.zoom_and_rotate(finite_or(message.scale, 0), finite_or(message.rotation, 0), effective_delivery(delivery),
-                          or_empty(fallbacks), host);
-    steps.pan(finite_or(message.dx, 0) * to_screen, finite_or(message.dy, 0) * to_screen, effective_pan(pan));
+    steps.zoom_and_rotate(finite_or_zero(message.scale.value_or(0)), finite_or_zero(message.rotation.value_or(0)),
+                          effective_delivery(delivery), or_empty(fallbacks), host);
+    steps.pan(on_screen(message.dx), on_screen(message.dy), effective_pan(pan));
     if (phase == Ended) steps.end_in_flight(Ended);
     return std::move(steps).outputs();
 }

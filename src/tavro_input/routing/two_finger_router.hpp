@@ -17,7 +17,8 @@ namespace tavro_input {
 class TwoFingerRouter : public RefCounted {
 public:
     /// `delivery`, `pan` and `fallbacks` are the profile's own. `pan_scale` is screen points per
-    /// tablet point. A `began` first cancels whatever a lost `ended` left open.
+    /// tablet point. A `began` first cancels whatever a lost `ended` left open. A delta that is not
+    /// finite, as sent or once scaled, counts as none, so every number handed back is finite.
     std::vector<TwoFingerOutput> handle(
         const GestureMessage& message,
         std::optional<std::string_view> delivery,
