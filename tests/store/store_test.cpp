@@ -212,6 +212,69 @@ TEST(Store, TakesNoNewProfileThatNothingCouldDelete) {
     EXPECT_TRUE(store.apply_changed({0, keyless}));
 }
 
+TEST(Store, WeighsEveryProfileThatANewOneOverlaps) {
+    ProfileStore store;
+    for (const auto& [app, year] : {std::pair{"a", 2024}, {"b", 2026}, {"c", 2024}, {"d", 2027}}) {
+        store.upsert(edit(app, {app}, year));
+    }
+    EXPECT_EQ(brief(store.upsert(edit("new", {"c", "d", "b"}, 2025))),
+              R"(stale, r4 c: the host's profile "b" (2026-01-01T00:00:00Z) is as new or newer)");
+    EXPECT_EQ(brief(store.upsert(edit("new", {"C", "d", "b"}, 2028))), "accepted and changed, r5 new");
+    EXPECT_EQ(names(store.user_profiles()), "a new");
+    EXPECT_EQ(brief(store.delete_("B")), "removed, r6 deleted B, reveals nothing");
+    store.upsert(edit("e", {"e"}));
+    store.upsert(edit("b", {"b"}));
+    EXPECT_EQ(names(store.user_profiles()), "a e b");
+    EXPECT_EQ(brief(store.current("D")), "r8 deleted D");
+}
+
+TEST(Store, KeepsEveryOtherAppApartFromAnAppNamedStar) {
+    ProfileStore store;
+    EXPECT_EQ(brief(store.upsert(edit("named", {"app", R"(C:\Tools\*)"}))), "accepted and changed, r1 named");
+    EXPECT_EQ(brief(store.current("*")), "r1 All other apps");
+    EXPECT_EQ(brief(store.current(R"(D:\*)")), "r1 named");
+    EXPECT_EQ(store.resolve("elsewhere").value().name, "All other apps");
+    EXPECT_EQ(brief(store.upsert(edit("any", {" * ", "app"}, 2025))), "accepted and changed, r2 any");
+    EXPECT_EQ(brief(store.current("*")), "r2 any");
+    EXPECT_EQ(store.resolve("app").value().name, "named");
+    EXPECT_EQ(brief(store.delete_(R"(C:\*)")), R"(removed, r3 deleted C:\*, reveals nothing)");
+    EXPECT_EQ(store.resolve("app").value().name, "any");
+    EXPECT_EQ(brief(store.delete_("*")), "removed, r4 All other apps, reveals default");
+
+    const auto imported = store.import_if_missing(
+        {edit("s", {"*"}, 2025), edit("s2", {" * "}, 2025), edit("w", {R"(C:\*)"}, 2025), edit("w2", {"*", "x"}, 2025),
+         edit("k", {"x", "org.krita"}, 2025), edit("k2", {"krita.exe"})});
+    std::string changes;
+    for (const ProfileChangedMessage& change : imported) changes += brief(change) + ", ";
+    EXPECT_EQ(changes, "r5 s, r6 w, r7 k, r8 k2, ");
+}
+
+TEST(Mirror, AnswersByTheFirstOfProfilesThatOverlap) {
+    ProfileStore mirror;
+    mirror.apply_snapshot(
+        {1,
+         5,
+         {edit("p", {"x", "y"}), edit("q", {"y"}, 2030), edit("r", {"Y", "z"}), edit("s", {"*"}),
+          edit("t", {" * ", "v"}), edit("u", {"w", R"(C:\*)"})}});
+    EXPECT_EQ(brief(mirror.current("y")), "r5 p");
+    EXPECT_EQ(brief(mirror.current("z")), "r5 r");
+    EXPECT_EQ(brief(mirror.current("*")), "r5 s");
+    EXPECT_EQ(brief(mirror.current("v")), "r5 deleted v");
+    EXPECT_EQ(brief(mirror.current(R"(E:\*)")), "r5 u");
+    EXPECT_EQ(mirror.resolve("v").value().name, "s");
+
+    EXPECT_EQ(brief(mirror.upsert(edit("r", {"Y", "z"}))), "accepted, r5 p");
+    EXPECT_EQ(brief(mirror.upsert(edit("n", {"z", "y"}, 2029))),
+              R"(stale, r5 r: the host's profile "q" (2030-01-01T00:00:00Z) is as new or newer)");
+
+    EXPECT_TRUE(mirror.apply_changed({6, edit("n", {"z", "w"})}));
+    EXPECT_EQ(names(mirror.user_profiles()), "p q n s t");
+    EXPECT_TRUE(mirror.apply_changed({7, {}, "Y"}));
+    EXPECT_EQ(names(mirror.user_profiles()), "n s t");
+    EXPECT_EQ(brief(mirror.delete_(" * ")), "removed, r8 All other apps, reveals default");
+    EXPECT_EQ(names(mirror.user_profiles()), "n");
+}
+
 /// A host under random edits, and a mirror that gets only what the host broadcasts, encoded.
 class RandomSync {
 public:
