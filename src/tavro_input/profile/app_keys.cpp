@@ -66,11 +66,6 @@ bool AppClaim::overlaps(const AppClaim& other) const {
            std::ranges::any_of(other.keys_, [&](const std::string& key) { return keys_.contains(key); });
 }
 
-bool AppClaim::covers(const AppClaim& other) const {
-    return (every_other_app_ || !other.every_other_app_) &&
-           std::ranges::all_of(other.keys_, [&](const std::string& key) { return keys_.contains(key); });
-}
-
 void AppClaim::add(const AppClaim& other) {
     every_other_app_ = every_other_app_ || other.every_other_app_;
     keys_.insert(other.keys_.begin(), other.keys_.end());

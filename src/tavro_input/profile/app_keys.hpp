@@ -38,10 +38,9 @@ public:
     AppClaim() = default;
 
     bool is_empty() const { return !every_other_app_ && keys_.empty(); }
+    bool is_every_other_app() const { return every_other_app_; }
+    const AppKeys& keys() const { return keys_; }
     bool overlaps(const AppClaim& other) const;
-
-    /// Whether this claims all that `other` does.
-    bool covers(const AppClaim& other) const;
 
     /// Widens this to claim all that `other` does too.
     void add(const AppClaim& other);

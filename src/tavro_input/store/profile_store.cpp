@@ -66,11 +66,9 @@ DeleteOutcome ProfileStore::delete_(std::string_view app_key) {
 std::vector<ProfileChangedMessage> ProfileStore::import_if_missing(std::vector<Profile> profiles) {
     const std::scoped_lock lock(mutex_);
     std::vector<ProfileChangedMessage> changes;
-    AppClaim taken = state_.users.whole_claim();
     for (Profile& profile : profiles) {
         ClaimedProfile entry(std::move(profile));
-        if (taken.overlaps(entry.claim) || !check_acceptable(entry) || why_preset_stays(entry)) continue;
-        taken.add(entry.claim);
+        if (state_.users.find(entry.claim) || !check_acceptable(entry) || why_preset_stays(entry)) continue;
         state_.users.append(entry);
         raise_revision();
         changes.push_back({state_.revision, std::move(entry.profile)});
@@ -81,9 +79,8 @@ std::vector<ProfileChangedMessage> ProfileStore::import_if_missing(std::vector<P
 ProfilesSnapshotMessage ProfileStore::snapshot() const {
     const std::scoped_lock lock(mutex_);
     ProfilesSnapshotMessage message{.revision = state_.revision, .profiles = state_.users.copies()};
-    const AppClaim taken = state_.users.whole_claim();
     for (const auto& [claim, preset] : presets_->list()) {
-        if (claim.is_empty() || !taken.covers(claim)) message.profiles.push_back(preset);
+        if (claim.is_empty() || !state_.users.covers(claim)) message.profiles.push_back(preset);
     }
     return message;
 }
@@ -139,19 +136,21 @@ ProfileChangedMessage ProfileStore::current_message(std::string_view app_key) co
 
 bool ProfileStore::holds_identical(const ClaimedProfile& entry) const {
     const std::string identity = identity_text(entry.profile);
-    return std::ranges::any_of(state_.users, [&](const ClaimedProfile& user) {
-        return user.claim.overlaps(entry.claim) && identity_text(user.profile) == identity;
+    return std::ranges::any_of(state_.users.overlapping(entry.claim), [&](const ClaimedProfile* user) {
+        return identity_text(user->profile) == identity;
     });
 }
 
 std::optional<std::string> ProfileStore::why_stale(const ClaimedProfile& entry) const {
-    if (!state_.users.find(entry.claim)) return why_preset_stays(entry);
+    const std::vector<const ClaimedProfile*> overlapping = state_.users.overlapping(entry.claim);
+    if (overlapping.empty()) return why_preset_stays(entry);
 
     // The rule of `profile_is_newer`, reading the client's timestamp only once however much it overlaps.
     const std::optional<Instant> edited = parse_rfc3339(entry.profile.updated_at);
-    for (const auto& [claim, user] : state_.users) {
-        if (claim.overlaps(entry.claim) && edited <= parse_rfc3339(user.updated_at)) {
-            return interpolate("the host's profile {} ({}) is as new or newer", quote(user.name), user.updated_at);
+    for (const ClaimedProfile* user : overlapping) {
+        if (edited <= parse_rfc3339(user->profile.updated_at)) {
+            return interpolate(
+                "the host's profile {} ({}) is as new or newer", quote(user->profile.name), user->profile.updated_at);
         }
     }
     return std::nullopt;
