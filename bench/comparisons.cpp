@@ -135,6 +135,21 @@ Timed loading(std::size_t profiles) {
     return timed([text = encode_profiles_snapshot(file)] { return ProfileStore().load_json(text).value().loaded; });
 }
 
+/// Each profile is for an app of its own, so every upsert adds one.
+Timed upserting(std::size_t profiles) {
+    std::vector<Profile> edits;
+    for (std::size_t app = 0; app < profiles; ++app) {
+        edits.push_back(*PresetLibrary::builtin()->every_other_app());
+        edits.back().app_key = interpolate("com.example.app{}", app);
+        edits.back().updated_at = "2024-01-01T00:00:00Z";
+    }
+    return timed([edits = std::move(edits)] {
+        ProfileStore store;
+        for (const Profile& edit : edits) store.upsert(edit);
+        return store.revision();
+    });
+}
+
 Timed reading_an_object(std::size_t members, auto list_members) {
     std::string text = "{";
     for (std::size_t member = 0; member < members; ++member) {
@@ -178,6 +193,7 @@ std::vector<Comparison> comparisons() {
         against_a_copy(
             "encode_pencil_packet, 255 samples", timed([=] { return encode_pencil_packet(samples, true); }), packet),
         {"load_json, 10,000 profiles", "1,000 profiles", 15, loading(10'000), loading(1'000)},
+        {"upsert, 10,000 profiles", "1,000 profiles", 15, upserting(10'000), upserting(1'000)},
         scaling("parse, 100,000 members", &json::Value::members_as_written),
         scaling("parse and sort, 100,000 members", &json::Value::members),
     };
