@@ -32,9 +32,9 @@ std::string without_white_space(std::string_view text) {
 
 }  // namespace
 
-bool Arguments::is_given(std::string_view name) const {
+const json::Value* Arguments::find_given(std::string_view name) const {
     const json::Value* value = object_.find(name);
-    return value && !value->is_null();
+    return value && !value->is_null() ? value : nullptr;
 }
 
 bool Arguments::read_json_text(std::string_view name, std::string_view& out) {
@@ -57,12 +57,13 @@ bool Arguments::read_profile_text(std::string_view name, Profile& out) {
 }
 
 bool Arguments::read_capabilities(std::string_view name, HostCapabilities& out) {
-    if (!is_given(name)) {
+    const json::Value* value = find_given(name);
+    if (!value) {
         out = all_host_capabilities();
         return true;
     }
     std::vector<std::string_view> names;
-    if (!read(name, names)) return false;
+    if (!read(name, *value, names)) return false;
     out = host_capabilities(names);
     return true;
 }

@@ -23,19 +23,28 @@ public:
 
     HandleTable& table() const { return table_; }
 
-    /// Whether the member is there and not null.
-    bool is_given(std::string_view name) const;
+    /// The member, or null when it is absent and then the failure to say so.
+    const json::Value* find_required(std::string_view name);
+
+    /// The member, or null when it is absent or null.
+    const json::Value* find_given(std::string_view name) const;
 
     template <class Rule = NoRule, class T>
     bool read(std::string_view name, T& out) {
         const json::Value* value = find_required(name);
-        return value && (json::read_into<Rule>(reader_, *value, out) || fail_to_read(name));
+        return value && read<Rule>(name, *value, out);
+    }
+
+    /// Reads `value`, which was found as the member `name`.
+    template <class Rule = NoRule, class T>
+    bool read(std::string_view name, const json::Value& value, T& out) {
+        return json::read_into<Rule>(reader_, value, out) || fail_to_read(name);
     }
 
     template <class T>
-    bool read_handle(std::string_view name, Ref<T>& out) {
+    bool read_handle(std::string_view name, const json::Value& value, Ref<T>& out) {
         std::uint64_t handle = 0;
-        if (!read(name, handle)) return false;
+        if (!read(name, value, handle)) return false;
         out = table_.get<T>(handle);
         return out || fail(unknown_handle(handle));
     }
@@ -58,7 +67,6 @@ public:
     Failure take_failure() { return Failure(std::move(failure_)); }
 
 private:
-    const json::Value* find_required(std::string_view name);
     bool fail_to_read(std::string_view name);
     bool fail(Failure failure);
 

@@ -28,19 +28,26 @@ consteval Parameter<How> parameter(std::string_view name, How how) {
     return {Name(name), how};
 }
 
+/// Reads the member `name`, found as `value`. An object is given by its handle.
+bool read_member(Arguments& arguments, std::string_view name, const json::Value& value, auto& out) {
+    if constexpr (ObjectRef<std::remove_cvref_t<decltype(out)>>) {
+        return arguments.read_handle(name, value, out);
+    } else {
+        return arguments.read(name, value, out);
+    }
+}
+
 struct Required {
     bool operator()(Arguments& arguments, std::string_view name, auto& out) const {
-        if constexpr (ObjectRef<std::remove_cvref_t<decltype(out)>>) {
-            return arguments.read_handle(name, out);
-        } else {
-            return arguments.read(name, out);
-        }
+        const json::Value* value = arguments.find_required(name);
+        return value && read_member(arguments, name, *value, out);
     }
 };
 
 struct OrEmpty {
     bool operator()(Arguments& arguments, std::string_view name, auto& out) const {
-        return !arguments.is_given(name) || Required{}(arguments, name, out);
+        const json::Value* value = arguments.find_given(name);
+        return !value || read_member(arguments, name, *value, out);
     }
 };
 
