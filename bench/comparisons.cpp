@@ -1,4 +1,5 @@
 #include "comparisons.hpp"
+#include "rapidjson_work.hpp"
 
 #include <tavro_input.h>
 
@@ -8,9 +9,6 @@
 #include <tavro_input/wire/gesture.hpp>
 #include <tavro_input/wire/pencil.hpp>
 
-#include <rapidjson/document.h>
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
 #include <simdjson.h>
 #include <nlohmann/json.hpp>
 
@@ -28,6 +26,11 @@ const std::string two_finger_message =
     R"("dx":1.2345678901234567,"dy":-3.4567890123456787,"x":0.5123456789012345,"y":0.4876543210987654,)"
     R"("contacts":[0.3123456789012345,0.4123456789012345,0.7123456789012345,0.5629629632962963]})";
 
+/// The same with short numbers, which some ways of writing a float find harder than long ones.
+const std::string short_two_finger_message =
+    R"({"kind":"twoFinger","phase":"changed","scale":0.75,"rotation":-1.125,"dx":1.125,"dy":-0.75,"x":0.75,)"
+    R"("y":0.75,"contacts":[0.75,0.75,0.75,0.75]})";
+
 std::string largest_preset() {
     std::string largest;
     for (const Profile& preset : builtin_presets()) {
@@ -44,23 +47,15 @@ Timed timed(auto work) {
 
 // Each peer gives the work of parsing a text, and of writing a tree that it made of a text beforehand.
 
+/// The same for either build of RapidJSON.
+template <auto Parse, auto Write>
 struct Rapid {
-    static constexpr unsigned flags = rapidjson::kParseFullPrecisionFlag | rapidjson::kParseValidateEncodingFlag;
-
-    static auto parse(const std::string& text) {
-        return [text] { return rapidjson::Document().Parse<flags>(text.c_str()).IsObject(); };
-    }
-    static auto write(const std::string& text) {
-        const auto tree = std::make_shared<rapidjson::Document>();
-        tree->Parse<flags>(text.c_str());
-        return [tree] {
-            rapidjson::StringBuffer buffer;
-            rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
-            tree->Accept(writer);
-            return buffer.GetString()[0];
-        };
-    }
+    static Work parse(const std::string& text) { return Parse(text); }
+    static Work write(const std::string& text) { return Write(text); }
 };
+
+using RapidRelease = Rapid<rapidjson_release::parse, rapidjson_release::write>;
+using RapidO2 = Rapid<rapidjson_o2::parse, rapidjson_o2::write>;
 
 /// With a parser that it reuses, as its authors advise.
 struct Simd {
@@ -85,7 +80,8 @@ struct Nlohmann {
 };
 
 Comparison against_peers(std::string work, std::string peer_work, double goal, Timed ours, auto work_of) {
-    return {std::move(work),        "RapidJSON " + std::move(peer_work), goal, std::move(ours), timed(work_of(Rapid{})),
+    return {std::move(work),        "RapidJSON " + std::move(peer_work), goal,
+            std::move(ours),        timed(work_of(RapidRelease{})),      timed(work_of(RapidO2{})),
             timed(work_of(Simd{})), timed(work_of(Nlohmann{}))};
 }
 
@@ -108,14 +104,14 @@ std::string call(const char* method, const std::string& args) {
     return answer.get();
 }
 
-Comparison calling(const char* method, const std::string& args) {
+Comparison calling(const char* method, const std::string& args, const std::string& inputs = "") {
     call(method, args);  // The second answer is the one that repeats: a router's first opens the gesture.
     const std::string answer = call(method, args);
     const auto ours = [=] {
         tavro_input_free(tavro_input_call(method, args.c_str()));
         return true;
     };
-    return against_peers(interpolate("call {}", method), "parse + write", 1.0, timed(ours), [&](auto peer) {
+    return against_peers(interpolate("call {}{}", method, inputs), "parse + write", 0.9, timed(ours), [&](auto peer) {
         return [parse = peer.parse(args), write = peer.write(answer)] { return std::pair(parse(), write()); };
     });
 }
@@ -184,6 +180,9 @@ std::vector<Comparison> comparisons() {
         encoding("encode_gesture", 1.0, encode_gesture, decode_gesture(two_finger_message).value()),
         calling("twoFingerRouter.handle",
                 R"({"handle":1,"host":"mac","panScale":1.5,"message":)" + two_finger_message + "}"),
+        calling("twoFingerRouter.handle",
+                R"({"handle":1,"host":"mac","panScale":1.5,"message":)" + short_two_finger_message + "}",
+                ", short numbers"),
         calling("latchState.routeKey",
                 R"({"handle":2,"key":{"char":"z","hid":29},"phase":"tap","requested":8,"host":"windows",)"
                 R"("capabilities":["hostAwareKeys","textInput","keyShortcut"]})"),

@@ -15,7 +15,9 @@ struct Comparison {
     double goal = 0;
     Timed ours;
     Timed yardstick;
-    Timed simdjson;  ///< These two are empty where the yardstick is not a JSON library.
+    Timed yardstick_o2;  ///< The yardstick built with -O2; this and the next two are empty where it is not a JSON
+                         ///< library.
+    Timed simdjson;
     Timed nlohmann;
 };
 

@@ -2,8 +2,10 @@
 
 #include "comparisons.hpp"
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
+#include <span>
 
 namespace {
 
@@ -17,13 +19,16 @@ public:
         }
     }
 
-    /// The time of one column of a row, as a multiple of the yardstick's.
-    std::string ratio(const Comparison& row, const std::string& column) const {
+    /// The time of one column of a row, as a multiple of that of another, the yardstick by default.
+    std::string ratio(const Comparison& row,
+                      const std::string& column,
+                      const std::string& yardstick = "yardstick") const {
         const auto time = nanoseconds_.find(row.work + " " + column);
-        if (time == nanoseconds_.end()) return "";
+        const auto unit = nanoseconds_.find(row.work + " " + yardstick);
+        if (time == nanoseconds_.end() || unit == nanoseconds_.end()) return "";
         std::string text(16, '\0');
-        const double value = time->second / nanoseconds_.at(row.work + " yardstick");
-        text.resize(static_cast<std::size_t>(std::snprintf(text.data(), text.size(), "%.2f", value)));
+        text.resize(
+            static_cast<std::size_t>(std::snprintf(text.data(), text.size(), "%.2f", time->second / unit->second)));
         return text;
     }
 
@@ -35,6 +40,34 @@ void add(const std::string& name, const Timed& work) {
     if (work) benchmark::RegisterBenchmark(name.c_str(), work);
 }
 
+std::string goal_text(double goal) {
+    std::string text(16, '\0');
+    text.resize(static_cast<std::size_t>(std::snprintf(text.data(), text.size(), "%g", goal)));
+    return text;
+}
+
+/// A Markdown table, each column as wide as its widest cell; all but the first two are right-aligned.
+void print_table(const std::vector<std::vector<std::string>>& lines) {
+    std::vector<std::size_t> widths(lines.front().size(), 3);
+    for (const auto& cells : lines) {
+        for (std::size_t column = 0; column < cells.size(); ++column)
+            widths[column] = std::max(widths[column], cells[column].size());
+    }
+    const auto print_line = [&](const std::vector<std::string>& cells) {
+        for (std::size_t column = 0; column < cells.size(); ++column) {
+            const int width = static_cast<int>(widths[column]);
+            std::printf(column < 2 ? "| %-*s " : "| %*s ", width, cells[column].c_str());
+        }
+        std::printf("|\n");
+    };
+    print_line(lines.front());
+    for (std::size_t column = 0; column < widths.size(); ++column) {
+        std::printf("|%s%s", std::string(widths[column] + 1, '-').c_str(), column < 2 ? "-" : ":");
+    }
+    std::printf("|\n");
+    for (const auto& cells : std::span(lines).subspan(1)) print_line(cells);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -43,18 +76,19 @@ int main(int argc, char** argv) {
     for (const Comparison& row : rows) {
         add(row.work + " ours", row.ours);
         add(row.work + " yardstick", row.yardstick);
+        add(row.work + " yardstick at -O2", row.yardstick_o2);
         add(row.work + " simdjson", row.simdjson);
         add(row.work + " nlohmann", row.nlohmann);
     }
     Medians medians;
     benchmark::RunSpecifiedBenchmarks(&medians);
 
-    std::printf("| %-33s | %-23s | Goal |  Ours | simdjson | nlohmann |\n", "Work", "Yardstick = 1");
-    std::printf(
-        "|-----------------------------------|-------------------------|-----:|------:|---------:|---------:|\n");
+    std::vector<std::vector<std::string>> lines{
+        {"Work", "Yardstick = 1", "Goal", "Ours", "Ours vs -O2", "simdjson", "nlohmann"}};
     for (const Comparison& row : rows) {
-        std::printf("| %-33s | %-23s | %4g | %5s | %8s | %8s |\n", row.work.c_str(), row.yardstick_name.c_str(),
-                    row.goal, medians.ratio(row, "ours").c_str(), medians.ratio(row, "simdjson").c_str(),
-                    medians.ratio(row, "nlohmann").c_str());
+        lines.push_back({row.work, row.yardstick_name, goal_text(row.goal), medians.ratio(row, "ours"),
+                         medians.ratio(row, "ours", "yardstick at -O2"), medians.ratio(row, "simdjson"),
+                         medians.ratio(row, "nlohmann")});
     }
+    print_table(lines);
 }
