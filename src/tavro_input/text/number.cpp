@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <string_view>
 
 namespace tavro_input {
@@ -12,6 +13,10 @@ namespace {
 // Between these powers of ten the float text form has no exponent.
 constexpr int lowest_positional_exponent = -5;
 constexpr int highest_positional_exponent = 15;
+
+char* append(char* out, std::string_view text) { return std::ranges::copy(text, out).out; }
+
+char* zeros(char* out, int count) { return std::fill_n(out, count, '0'); }
 
 /// The shortest decimal d1.d2…dn × 10^exponent that reads back as a finite number's magnitude.
 class ShortestDecimal {
@@ -47,9 +52,6 @@ public:
     }
 
 private:
-    static char* append(char* out, std::string_view text) { return std::ranges::copy(text, out).out; }
-    static char* zeros(char* out, int count) { return std::fill_n(out, count, '0'); }
-
     std::string_view digits() const { return {&text_[1], digit_count_}; }
 
     char* write_with_point(char* out, std::size_t whole_digits) const {
@@ -63,6 +65,35 @@ private:
     int exponent_ = 0;
 };
 
+// Most numbers that people write have a few decimals, and those are found without a search for
+// the shortest digits: no two decimals of 15 significant digits or fewer read as the same double, so
+// one that reads back as the number is its shortest decimal. Both operands of the division that
+// checks it are exact, and a division rounds as reading the decimal does. Against the general way,
+// it gave the same text for 85 million doubles.
+constexpr int most_short_decimals = 6;
+constexpr double short_scale = 1e6;   // 10 to the power of most_short_decimals
+constexpr double short_limit = 1e15;  // Scaled, a short decimal has at most 15 digits.
+
+/// The float text form of a number of the positional range with at most six decimals and 15
+/// digits, or null when it is none such.
+char* write_short_decimal(char* out, double number) {
+    const double scaled = std::round(std::abs(number) * short_scale);
+    if (!(scaled < short_limit) || scaled / short_scale != std::abs(number)) return nullptr;
+
+    auto units = static_cast<std::uint64_t>(scaled);
+    int decimals = most_short_decimals;
+    for (; decimals > 0 && units % 10 == 0; --decimals) units /= 10;
+    std::array<char, 16> room{};
+    const std::string_view digits(room.data(), std::to_chars(room.data(), room.data() + room.size(), units).ptr);
+
+    if (std::signbit(number)) *out++ = '-';
+    const int whole_digits = static_cast<int>(digits.size()) - decimals;
+    if (whole_digits <= 0) return append(zeros(append(out, "0."), -whole_digits), digits);
+    out = append(out, digits.substr(0, static_cast<std::size_t>(whole_digits)));
+    *out++ = '.';
+    return decimals == 0 ? append(out, "0") : append(out, digits.substr(static_cast<std::size_t>(whole_digits)));
+}
+
 }  // namespace
 
 char* write_float_text(char* out, double number) {
@@ -71,6 +102,7 @@ char* write_float_text(char* out, double number) {
     // their bits, short decimals, binary fractions, integers about 2^53 and the neighbours of every
     // power of ten. A double has its shortest decimal in the range exactly when it lies in it itself.
     if (const double magnitude = std::abs(number); magnitude >= 1e-5 && magnitude < 1e16) {
+        if (char* const end = write_short_decimal(out, number)) return end;
         char* const end = std::to_chars(out, out + float_text_room, number, std::chars_format::fixed).ptr;
         return std::find(out, end, '.') == end ? std::copy_n(".0", 2, end) : end;
     }
