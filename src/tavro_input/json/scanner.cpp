@@ -5,7 +5,9 @@
 #include <tavro_input/text/utf8.hpp>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
+#include <cstdint>
 #include <limits>
 
 namespace tavro_input::json {
@@ -29,6 +31,25 @@ bool convert(std::string_view literal, Value& value) {
     Number number{};
     if (std::from_chars(literal.data(), literal.data() + literal.size(), number).ec != std::errc{}) return false;
     value = Value(number);
+    return true;
+}
+
+constexpr std::size_t most_short_digits = 15;
+constexpr std::array<double, most_short_digits + 1> powers_of_ten{
+    1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+/// Reads a literal of digits with a point and perhaps a sign, the common kind, if it has at most
+/// 15 digits. Then both its digits as an integer and the power of ten are exact doubles, and one
+/// division rounds to the nearest as reading the whole literal would.
+bool read_short_decimal(std::string_view literal, double& number) {
+    const bool negative = literal.front() == '-';
+    if (literal.size() - negative - 1 > most_short_digits) return false;
+    std::uint64_t digits = 0;
+    for (const char byte : literal.substr(negative)) {
+        if (byte != '.') digits = digits * 10 + static_cast<unsigned>(byte - '0');
+    }
+    number = static_cast<double>(digits) / powers_of_ten[literal.size() - literal.find('.') - 1];
+    if (negative) number = -number;
     return true;
 }
 
@@ -79,11 +100,26 @@ bool Scanner::scan_number(Value& value) {
     if (take('0') && !at_end() && is_digit(peek())) return fail(invalid_number);
     while (!at_end() && is_digit(peek())) advance();
 
-    if (take('.')) return expect_digit() && scan_double(first, value);
+    if (take('.')) return expect_digit() && scan_decimal(first, value);
     const std::string_view literal(first, cursor_);
     if (literal == "-0" || (!at_end() && is_exponent_mark(peek()))) return scan_double(first, value);
     const bool fits = negative ? convert<std::int64_t>(literal, value) : convert<std::uint64_t>(literal, value);
     return fits || scan_double(first, value);
+}
+
+/// Reads the number at `first` from the first digit after its point.
+bool Scanner::scan_decimal(const char* first, Value& value) {
+    // A literal with a 16th digit has it where this looks, and goes the long way at once.
+    const auto sixteenth_digit = static_cast<std::ptrdiff_t>((*first == '-') + most_short_digits + 1);
+    if (end_ - first > sixteenth_digit && is_digit(first[sixteenth_digit])) return scan_double(first, value);
+
+    while (!at_end() && is_digit(peek())) advance();
+    double number = 0;
+    if ((!at_end() && is_exponent_mark(peek())) || !read_short_decimal({first, cursor_}, number)) {
+        return scan_double(first, value);
+    }
+    value = Value(number);
+    return true;
 }
 
 /// Reads the number at `first`, whose start has been checked, up to its end.

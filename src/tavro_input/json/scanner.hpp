@@ -62,6 +62,7 @@ private:
     bool scan_number_or_literal(Value& value);
     bool scan_literal(std::string_view literal);
     bool scan_number(Value& value);
+    bool scan_decimal(const char* first, Value& value);
     bool scan_double(const char* first, Value& value);
     bool expect_digit();
     bool scan_rest_of_string(const char* first, std::string_view& text);
