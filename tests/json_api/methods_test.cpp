@@ -359,6 +359,8 @@ TEST(MethodTable, StopsAtTheFirstArgumentThatDoesNotRead) {
         {"actions.tap", R"({"profile":{}})", refused + R"(argument "profile": missing field `schema`)"},
         {"typing.routeText", R"({"text":"","host":"mac","capabilities":"x"})",
          refused + R"(argument "capabilities": invalid type: string "x", expected a sequence)"},
+        {"typing.routeText", R"({"text":"","host":"mac","capabilities":["textInput",1]})",
+         refused + R"(argument "capabilities": invalid type: integer `1`, expected a string)"},
         {"twoFingerTracker.touches", R"({"handle":0,"contacts":[1,2,3]})",
          refused + R"(argument "contacts": invalid length 3, expected an array of length 4)"},
         {"twoFingerTracker.touches", R"({"contacts":[null]})",

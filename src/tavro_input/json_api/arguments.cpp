@@ -22,6 +22,19 @@ struct FirstFourNumbers {
     }
 };
 
+/// A sequence of names, each read straight into its flag.
+struct CapabilityNames {
+    static bool read(json::Reader& reader, const json::Value& value, HostCapabilities& out) {
+        if (!reader.expect_array(value)) return false;
+        for (const json::Value& element : value.elements()) {
+            std::string_view name;
+            if (!reader.string(element, name)) return false;
+            advertise(out, name);
+        }
+        return true;
+    }
+};
+
 std::string without_white_space(std::string_view text) {
     std::string kept;
     for (const Character character : Characters(text)) {
@@ -62,10 +75,8 @@ bool Arguments::read_capabilities(std::string_view name, HostCapabilities& out) 
         out = all_host_capabilities();
         return true;
     }
-    std::vector<std::string_view> names;
-    if (!read(name, *value, names)) return false;
-    out = host_capabilities(names);
-    return true;
+    out = {};
+    return read<CapabilityNames>(name, *value, out);
 }
 
 bool Arguments::read_hex(std::string_view name, std::vector<std::uint8_t>& out) {

@@ -39,6 +39,9 @@ inline constexpr auto declaration<HostCapabilities> = record(
 /// Names are matched exactly; those without a flag are ignored.
 HostCapabilities host_capabilities(std::span<const std::string_view> names);
 
+/// Sets the flag that `name` stands for, as `host_capabilities` does for each of its names.
+void advertise(HostCapabilities& capabilities, std::string_view name);
+
 HostCapabilities all_host_capabilities();
 
 }  // namespace tavro_input
