@@ -28,7 +28,14 @@ TEST(Utf8, RefusesWhatIsOverlongCutShortOrNoScalarValue) {
 
 TEST(Unicode, TrimsWhiteSpaceFromTheEndsOnly) {
     expect_rows(
-        trim, {{"\t\u00A0\u3000a b\u2028\u0085\n", "a b"}, {" \u2003 ", ""}, {"\u200Ba\uFEFF", "\u200Ba\uFEFF"}});
+        trim,
+        {{"\t\u00A0\u3000a b\u2028\u0085\n", "a b"},
+         {" \u2003 ", ""},
+         {"\u200Ba\uFEFF", "\u200Ba\uFEFF"},
+         {"{ }", "{ }"},
+         {"a\r", "a"},
+         {"\x1F\x7F", "\x1F\x7F"},
+         {"", ""}});
 }
 
 TEST(Unicode, LowerCasesInFull) {

@@ -79,6 +79,9 @@ bool is_uppercase(char32_t code_point) { return find_entry(uppercase, code_point
 bool is_printable(char32_t code_point) { return find_entry(unprintable, code_point) == nullptr; }
 
 std::string_view trim(std::string_view text) {
+    // Most texts begin and end with printable ASCII, which is never white space.
+    const auto is_printable_ascii = [](char byte) { return byte > ' ' && byte < '\x7F'; };
+    if (!text.empty() && is_printable_ascii(text.front()) && is_printable_ascii(text.back())) return text;
     for (auto first = first_character(text); is_white_space(first.code_point); first = first_character(text)) {
         text.remove_prefix(first.bytes.size());
     }
