@@ -28,7 +28,7 @@ bool read_into(Reader& reader, const Value& value, T& out) {
     } else if constexpr (Text<T>) {
         std::string_view text;
         if (!reader.string(value, text)) return false;
-        out = text;
+        out = T(text);
         return true;
     } else if constexpr (std::same_as<T, Value>) {
         out = value;
