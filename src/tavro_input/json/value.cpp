@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <ranges>
 #include <tuple>
 
 namespace tavro_input::json {
@@ -21,11 +22,11 @@ std::vector<Member> Value::members() const {
 }
 
 const Value* Value::find(std::string_view name) const {
-    const Value* last = nullptr;
-    for (const Member& member : members_as_written()) {
-        if (member.name == name) last = &member.value;
+    // From the end, since of a repeated name the last counts.
+    for (const Member& member : std::ranges::reverse_view(members_as_written())) {
+        if (member.name == name) return &member.value;
     }
-    return last;
+    return nullptr;
 }
 
 }  // namespace tavro_input::json
