@@ -5,6 +5,9 @@
  *                {"error":{"code":"<stable code>","message":"<English text for logs>"}}
  *            A call never fails in any other way, and no exception reaches the caller.
  *
+ * Depth      A result, like an argument, nests at most 127 levels; an answer and the arguments
+ *            object take one more. A reader for answers must allow 128.
+ *
  * Ownership  The library reads its arguments only during the call. An answer is the caller's, to
  *            be given to tavro_input_free once and unchanged. An object that a method creates lives
  *            until "handle.release" or the end of the process.

@@ -3,6 +3,7 @@
 #include <support/profiles.hpp>
 
 #include <tavro_input/boundary/lift.hpp>
+#include <tavro_input/boundary/lower.hpp>
 #include <tavro_input/store/outcomes.hpp>
 
 namespace tavro_input {
@@ -59,6 +60,16 @@ TEST(Entries, KeepAMirrorInStepWithAHost) {
     EXPECT_EQ(mirror.method<std::int8_t>("apply_changed", buffer(host.method("current", buffer("draw.exe")))), 1);
     EXPECT_EQ(mirror.method("resolve", buffer("DRAW.exe")), "\1" + profile);
     EXPECT_EQ(mirror.method<std::uint64_t>("revision"), 1U);
+}
+
+TEST(Entries, RefuseAProfileThatAStoreFileWouldNotGiveBack) {
+    Profile profile = from_json<Profile>(profile_text());
+    profile.extra = R"({"appKey":"other.app","updatedAt":5})";
+    const Instance host("profilestore");
+    const auto outcome = boundary::lift<UpsertOutcome>(host.method("upsert", boundary::lower(profile)), {"outcome", 0});
+    EXPECT_EQ(outcome.result, UpsertResult::Invalid);
+    EXPECT_EQ(outcome.reason, "invalid profile: appKey: extra holds a member of that name");
+    EXPECT_EQ(host.method("save_json"), "{\n  \"profiles\": [],\n  \"revision\": 0,\n  \"schema\": 1\n}");
 }
 
 TEST(Entries, GiveEachMethodTableItsOwnHandles) {

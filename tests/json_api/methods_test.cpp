@@ -2,6 +2,7 @@
 #include <support/literals.hpp>
 #include <support/profiles.hpp>
 
+#include <tavro_input/json/layout.hpp>
 #include <tavro_input/json_api/methods.hpp>
 
 #include <clocale>
@@ -385,10 +386,55 @@ TEST(JsonEntry, ChecksItsOwnArguments) {
     tavro_input_free(nullptr);
 }
 
-TEST(JsonEntry, AnswersWithAResultTooDeepToReadBack) {
-    const std::string args = R"({"id":"f","json":)" + shown(profile_text(R"("x":)" + nested_arrays(126))) + "}";
-    EXPECT_TRUE(json_call("presets.parseFile", args.c_str())
-                    .ends_with(R"("x":)" + nested_arrays(126) + R"(}],"skipped":[]}})"));
+/// A profile for the app "a" that nests `depth` levels, its own object included, with its members sorted.
+std::string sorted_profile_of_depth(std::size_t depth) {
+    return sorted_profile.substr(0, sorted_profile.size() - 1) + R"(,"x":)" + nested_arrays(depth - 1) + "}";
+}
+
+TEST(JsonEntry, AnswersWithADeepResultWhole) {
+    const std::string deepest = sorted_profile_of_depth(127);
+    const std::string answer = json_call("profile.decode", (R"({"profile":)" + shown(deepest) + "}").c_str());
+    EXPECT_EQ(answer, R"({"ok":)" + deepest + "}");
+    EXPECT_EQ(json::nesting_depth(answer), 128U);
+}
+
+TEST(JsonEntry, CarriesTheDeepestProfileThatAStoreTakesOnEveryPath) {
+    const std::string deep = sorted_profile_of_depth(125);
+    const std::string snapshot = R"({"profiles":[)" + deep + R"(],"revision":1,"schema":1})";
+    const std::string body = R"({"schema":1,"revision":1,"profiles":[)" + encode_profile(from_json<Profile>(deep)) +
+                             "]}";
+    std::string too_deep = sorted_profile_of_depth(126);
+    too_deep.insert(too_deep.size() - 1, R"(,"appKey":"b")");
+    const std::string file = shown(json::pretty(snapshot));
+    const std::string skipped = R"({"profiles":[],"skipped":["f[0]: invalid profile: nested deeper than 125 levels"]})";
+    EXPECT_EQ(json::nesting_depth(R"({"snapshot":)" + snapshot + "}"), 128U);
+
+    Conversation table;
+    table.expect({
+        {"presets.new", "{}", "$presets"},
+        {"profileStore.new", R"({"presets":$presets})", "$host"},
+        {"profileStore.upsert", R"({"handle":$host,"profile":)" + deep + "}",
+         R"({"changed":true,"message":{"profile":)" + deep + R"(,"revision":1},"result":"accepted","revision":1})"},
+        {"profileStore.upsert", R"({"handle":$host,"profile":)" + too_deep + "}",
+         R"({"changed":false,"message":{"deleted":"b","revision":1},)"
+         R"("reason":"invalid profile: nested deeper than 125 levels","result":"invalid","revision":1})"},
+        {"profileStore.snapshot", R"({"handle":$host})", snapshot},
+        {"profileStore.current", R"({"handle":$host,"appKey":"a"})", R"({"profile":)" + deep + R"(,"revision":1})"},
+        {"wire.encode", R"({"type":"profilesSnapshot","json":)" + snapshot + "}", shown(body)},
+        {"wire.decode", R"({"type":"profilesSnapshot","json":)" + shown(body) + "}", snapshot},
+        {"profileStore.new", R"({"presets":$presets})", "$mirror"},
+        {"profileStore.applySnapshot", R"({"handle":$mirror,"snapshot":)" + snapshot + "}", "null"},
+        {"profileStore.userProfiles", R"({"handle":$mirror})", "[" + deep + "]"},
+        {"profileStore.new", R"({"presets":$presets})", "$other"},
+        {"profileStore.applyChanged", R"({"handle":$other,"message":{"profile":)" + deep + R"(,"revision":1}})",
+         "true"},
+        {"profileStore.saveJson", R"({"handle":$other})", file},
+        {"profileStore.loadJson", R"({"handle":$other,"json":)" + file + "}",
+         R"({"loaded":1,"revision":1,"skipped":[]})"},
+        {"profileStore.loadJson", R"({"handle":$other,"json":)" + snapshot + "}",
+         R"({"loaded":1,"revision":1,"skipped":[]})"},
+        {"presets.parseFile", R"({"id":"f","json":)" + sorted_profile_of_depth(127) + "}", skipped},
+    });
 }
 
 TEST(JsonEntry, AnswersAlikeUnderADecimalComma) {

@@ -4,6 +4,8 @@
 #include <tavro_input/model/constants.hpp>
 #include <tavro_input/profile/validation.hpp>
 #include <tavro_input/store/preset_library.hpp>
+#include <tavro_input/store/profile_store.hpp>
+#include <tavro_input/wire/profile_messages.hpp>
 
 namespace tavro_input {
 namespace {
@@ -65,6 +67,33 @@ TEST(PresetFiles, HaveThreeFormsAndSkipBadEntries) {
              R"(f ["f[0]: invalid type: integer `5`, expected struct Profile","f[1]: invalid profile: schema: schema 2 is not 1"])"},
             {"7", "[]"},
         });
+}
+
+TEST(PresetFiles, SkipAPresetThatASnapshotCouldNotCarry) {
+    const auto of_depth = [](std::size_t depth) { return profile_text(R"("x":)" + nested_arrays(depth - 1)); };
+    const std::string too_deep = R"(["f[0]: invalid profile: nested deeper than 125 levels"])";
+    expect_rows(
+        [](std::string_view text) { return shown(parse_preset_file("f", text).value().skipped); },
+        {
+            {of_depth(125), "[]"},
+            {of_depth(127), too_deep},
+            {"[" + of_depth(126) + "]", too_deep},
+        });
+
+    const auto library = PresetLibrary::from_files(std::vector<PresetFileText>{{"f", of_depth(125)}});
+    const ProfileStore store(library);
+    EXPECT_EQ(decode_profiles_snapshot(encode_profiles_snapshot(store.snapshot())).value().profiles.size(), 1U);
+    EXPECT_EQ(decode_profile_changed(encode_profile_changed(store.current("a"))).value().profile->preset, "f");
+}
+
+TEST(PresetLibrary, TakesInvalidProfilesButNoneThatASnapshotCouldNotCarry) {
+    Profile shadowed = profile_with(R"("appKey":"b")");
+    shadowed.extra = R"({"name":"B"})";
+    const auto library = PresetLibrary::from_profiles(
+        {profile_with(R"("x":)" + nested_arrays(125)), shadowed, profile_with(R"("schema":2)")});
+    EXPECT_EQ(library->presets().size(), 1U);
+    EXPECT_EQ(shown(library->failures()), R"(["presets[0]: invalid profile: nested deeper than 125 levels",)"
+                                          R"("presets[1]: invalid profile: name: extra holds a member of that name"])");
 }
 
 TEST(PresetFiles, ABrokenOneDoesNotTakeTheOthersDown) {

@@ -193,6 +193,38 @@ TEST(Store, RefusesAProfileTooDeepToReadBack) {
     EXPECT_EQ(store.user_profiles().size(), 1U);
 }
 
+TEST(Store, RefusesAProfileWhoseExtraNamesAMemberOfItsOwn) {
+    const Profile plain = profile_with(
+        R"("groups":[{"keys":[{"action":{"type":"shortcut","shortcut":{"key":{"char":"z"}}}}]}])");
+    const auto upserted = [&](std::string_view place) {
+        Profile profile = plain;
+        QuickKey& key = profile.groups[0].keys[0];
+        if (place == "profile") profile.extra = R"({"appKey":"other.app","updatedAt":5})";
+        if (place == "key") key.extra = R"({"later":1,"name":"K"})";
+        if (place == "shortcut") key.action.shortcut->extra = R"({"hosts":{}})";
+        if (place == "nowhere") key.extra = R"({"later":1})";
+        ProfileStore store(PresetLibrary::from_profiles({}));
+        return brief(store.upsert(profile));
+    };
+    const std::string refused = "invalid, r0 deleted a: invalid profile: ";
+    expect_rows(
+        upserted,
+        {
+            {"profile", refused + "appKey: extra holds a member of that name"},
+            {"key", refused + "groups[0].keys[0].name: extra holds a member of that name"},
+            {"shortcut", refused + "groups[0].keys[0].action.shortcut.hosts: extra holds a member of that name"},
+            {"nowhere", "accepted and changed, r1 A"},
+        });
+
+    Profile shadowed = plain;
+    shadowed.extra = R"({"updatedAt":5})";
+    ProfileStore store;
+    EXPECT_TRUE(store.import_if_missing({shadowed}).empty());
+    EXPECT_FALSE(store.apply_changed({1, shadowed}));
+    store.apply_snapshot({.profiles = {shadowed, plain}});
+    EXPECT_EQ(store.load_json(store.save_json()).value().loaded, 1U);
+}
+
 TEST(Store, KeepsItsRevisionFromWrapping) {
     ProfileStore store;
     ASSERT_TRUE(store.load_json(R"({"revision":18446744073709551615})"));

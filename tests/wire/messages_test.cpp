@@ -189,6 +189,23 @@ TEST(ProfileMessages, AChangeHasAProfileOrADeletedKey) {
         });
 }
 
+TEST(Messages, WriteACallersExtraOnlyWhereTheBodyCanBeReadBack) {
+    // Its members join the object that holds it, so it reaches one level less deep than it nests alone.
+    const auto extra_of_depth = [](std::size_t depth) { return R"({"x":)" + nested_arrays(depth - 1) + "}"; };
+    const KeySpec fits{.character = "z", .extra = extra_of_depth(126)};
+    const KeySpec too_deep{.character = "z", .extra = extra_of_depth(127)};
+    EXPECT_EQ(decode_key_shortcut(encode_key_shortcut({.key = fits})).value().key, fits);
+    EXPECT_EQ(encode_key_shortcut({.key = too_deep}), R"({"key":{"char":"z"},"modifiers":0,"phase":"tap"})");
+    EXPECT_EQ(json::write(too_deep), R"({"char":"z","x":)" + nested_arrays(126) + "}");
+
+    Profile profile = profile_with();
+    profile.extra = extra_of_depth(126);
+    EXPECT_EQ(decode_profile_upsert(encode_profile_upsert({profile})).value().profile, profile);
+    profile.extra = extra_of_depth(127);
+    EXPECT_EQ(encode_profile_upsert({profile}), R"({"profile":)" + profile_text() + "}");
+    EXPECT_EQ(encode_profile(profile), profile_text(R"("x":)" + nested_arrays(126)));
+}
+
 TEST(ProfileMessages, ASnapshotDropsUnreadableProfilesAndWithoutAnyIsARequest) {
     expect_rows(
         recoded(decode_profiles_snapshot, encode_profiles_snapshot),

@@ -21,7 +21,8 @@ constexpr Container object{'}', "EOF while parsing an object", "expected `,` or 
 /// The grammar, by recursive descent. Every step returns false once the scanner holds a failure.
 class Parser {
 public:
-    Parser(std::string_view text, std::pmr::memory_resource& arena) : scanner_(text, arena), allocator_(&arena) {}
+    Parser(std::string_view text, std::size_t deepest, std::pmr::memory_resource& arena) :
+        scanner_(text, arena), allocator_(&arena), deepest_(deepest) {}
 
     std::expected<Value, Error> parse_text() {
         Value root;
@@ -52,7 +53,7 @@ private:
     /// Parses the items straight into their place in the arena, and moves them when they outgrow it.
     template <class Item>
     bool parse_container(const Container& container, Value& value, std::size_t depth) {
-        if (depth > max_depth) return scanner_.fail("recursion limit exceeded");
+        if (depth > deepest_) return scanner_.fail("recursion limit exceeded");
         scanner_.advance();
         if (!scanner_.skip_blanks()) return scanner_.fail(container.early_end);
 
@@ -84,10 +85,13 @@ private:
 
     Scanner scanner_;
     std::pmr::polymorphic_allocator<> allocator_;
+    std::size_t deepest_;
 };
 
 }  // namespace
 
-std::expected<Value, Error> Document::parse(std::string_view text) { return Parser(text, arena_).parse_text(); }
+std::expected<Value, Error> Document::parse(std::string_view text, std::size_t deepest) {
+    return Parser(text, deepest, arena_).parse_text();
+}
 
 }  // namespace tavro_input::json

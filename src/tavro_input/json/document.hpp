@@ -16,8 +16,9 @@ inline constexpr std::size_t max_depth = 127;
 /// Owns the trees of parsed texts. That of an ordinary message fits in the document itself.
 class Document {
 public:
-    /// Reads exactly one JSON value. It is valid as long as both this document and `text` are.
-    [[nodiscard]] std::expected<Value, Error> parse(std::string_view text);
+    /// Reads exactly one JSON value, nested at most `deepest` levels. It is valid as long as both this
+    /// document and `text` are.
+    [[nodiscard]] std::expected<Value, Error> parse(std::string_view text, std::size_t deepest = max_depth);
 
 private:
     std::array<std::byte, 16384> first_block_;

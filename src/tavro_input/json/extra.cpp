@@ -20,10 +20,27 @@ std::string collect_extra_members(const Value& object, std::span<const FieldInfo
     return text;
 }
 
-void write_extra_members(Writer& writer, std::string_view extra) { ExtraMerge(extra).write_rest(writer); }
+std::optional<std::string> shared_member(std::string_view extra, std::span<const FieldInfo> fields) {
+    Document document;
+    const auto value = document.parse(extra);
+    if (!value || !value->is_object()) return std::nullopt;
+    for (const FieldInfo& field : fields) {
+        if (field.is_json_member() && value->find(field.json_name.view())) return std::string(field.json_name.view());
+    }
+    return std::nullopt;
+}
 
-ExtraMerge::ExtraMerge(std::string_view extra) {
-    if (const auto value = document_.parse(extra); value && value->is_object()) members_ = value->members();
+std::optional<std::string> path_through(std::string_view step, std::optional<std::string> inner) {
+    if (inner) inner->insert(0, inner->starts_with('[') ? std::string(step) : interpolate("{}.", step));
+    return inner;
+}
+
+void write_extra_members(Writer& writer, std::string_view extra) { ExtraMerge(extra, writer).write_rest(writer); }
+
+ExtraMerge::ExtraMerge(std::string_view extra, const Writer& writer) {
+    // Its members join the open object, so its own object takes no level of its own.
+    const std::size_t deepest = std::min(writer.levels_left(), max_depth - 1) + 1;
+    if (const auto value = document_.parse(extra, deepest); value && value->is_object()) members_ = value->members();
 }
 
 bool ExtraMerge::make_way_for(Writer& writer, std::string_view name, bool own_wins) {

@@ -93,7 +93,7 @@ template <Record T>
 void write_sorted_members(Writer& writer, const T& record) {
     std::unique_ptr<ExtraMerge> extra;
     if constexpr (KeepsUnknownMembers<T>) {
-        if (record.extra) extra = std::make_unique<ExtraMerge>(*record.extra);
+        if (record.extra) extra = std::make_unique<ExtraMerge>(*record.extra, writer);
     }
     all_members_by_name<T>([&]<class F>(F /*field*/) {
         constexpr bool own_wins = F::index > extra_index<T>;

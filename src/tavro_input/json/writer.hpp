@@ -1,5 +1,6 @@
 #pragma once
 
+#include <tavro_input/json/document.hpp>
 #include <tavro_input/json/value.hpp>
 #include <tavro_input/reflect/name.hpp>
 
@@ -14,15 +15,20 @@ namespace tavro_input::json {
 /// Writes compact JSON into one growing buffer. Nothing here can fail.
 ///
 /// Every value is written with a comma after it, and whatever closes the list takes the last comma
-/// back. So the writer needs no state but its text.
+/// back. So the writer needs no state but its text and how deep it is.
 class Writer {
 public:
-    Writer() : text_(first_capacity, '\0') {}
+    /// A text that nests at most `deepest` levels, as far as `extra` members go: those that would
+    /// reach deeper are left out (json/extra.hpp). Records themselves are always written whole.
+    explicit Writer(std::size_t deepest = max_depth) : text_(first_capacity, '\0'), deepest_(deepest) {}
 
-    void begin_object() { append("{"); }
+    void begin_object() { open("{"); }
     void end_object() { close("},"); }
-    void begin_array() { append("["); }
+    void begin_array() { open("["); }
     void end_array() { close("],"); }
+
+    /// How many more levels may open inside the innermost open one.
+    std::size_t levels_left() const { return deepest_ > depth_ ? deepest_ - depth_ : 0; }
 
     /// The name of the next member.
     void key(std::string_view name) {
@@ -74,7 +80,13 @@ private:
 
     void append(std::string_view bytes) { commit(std::ranges::copy(bytes, make_room(bytes.size())).out); }
 
+    void open(std::string_view opener) {
+        ++depth_;
+        append(opener);
+    }
+
     void close(std::string_view closer) {
+        --depth_;
         if (text_[size_ - 1] == ',') --size_;
         append(closer);
     }
@@ -88,6 +100,8 @@ private:
 
     std::string text_;  ///< Only the first `size_` bytes are written; the rest is room.
     std::size_t size_ = 0;
+    std::size_t deepest_;
+    std::size_t depth_ = 0;  ///< How many arrays and objects are open.
 };
 
 std::string compact_text(const Value& value);

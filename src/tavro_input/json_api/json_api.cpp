@@ -5,10 +5,17 @@
 #include <tavro_input/text/unicode.hpp>
 
 namespace tavro_input {
+namespace {
+
+/// The arguments object holds each argument one level down, and an argument may nest as deeply as
+/// any text that the library reads: a snapshot given to a mirror is one.
+constexpr std::size_t deepest_arguments = 1 + json::max_depth;
+
+}  // namespace
 
 Result<std::string> JsonApi::call(std::string_view method, std::string_view args) {
     json::Document document;
-    const Result<json::Value> object = parse_json(document, trim(args).empty() ? "{}" : args);
+    const Result<json::Value> object = parse_json(document, trim(args).empty() ? "{}" : args, deepest_arguments);
     if (!object) return Failure(object.error());
     if (!object->is_object()) return invalid_arguments("arguments must be a JSON object");
     return dispatch(method, *object);

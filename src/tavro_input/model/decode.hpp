@@ -9,8 +9,9 @@
 namespace tavro_input {
 
 /// The first step: text that is not JSON is InvalidJson.
-[[nodiscard]] inline Result<json::Value> parse_json(json::Document& document, std::string_view text) {
-    auto value = document.parse(text);
+[[nodiscard]] inline Result<json::Value>
+parse_json(json::Document& document, std::string_view text, std::size_t deepest = json::max_depth) {
+    auto value = document.parse(text, deepest);
     if (!value) return Failure(StreamInputError::from_json_error(std::move(value.error())));
     return *value;
 }

@@ -6,20 +6,42 @@
 #include <tavro_input/profile/validation.hpp>
 #include <tavro_input/text/message.hpp>
 
+#include <limits>
+
 namespace tavro_input {
 namespace {
 
-/// A store file and a snapshot both wrap a profile in an object and an array.
-constexpr std::size_t deepest_profile = json::max_depth - 2;
+/// A snapshot and a store file hold each profile inside their object and its "profiles" array. Every
+/// other message and file that carries a profile wraps it in less. The JSON entry puts one more level
+/// around its arguments and its answers, and reads its arguments with room for it.
+constexpr std::size_t levels_around_a_listed_profile = 2;
+
+/// Counting the profile's own object.
+constexpr std::size_t deepest_profile = json::max_depth - levels_around_a_listed_profile;
+
+/// How deep `profile` nests with every `extra` in it, also one that a writer would leave out for
+/// taking its text too deep.
+std::size_t depth_of(const Profile& profile) {
+    json::Writer writer(std::numeric_limits<std::size_t>::max());
+    json::write_into<json::Order::Declared>(writer, profile);
+    return json::nesting_depth(std::move(writer).finish());
+}
 
 }  // namespace
 
-Result<void> check_storable(const Profile& profile) {
-    if (Result<void> valid = validate_profile(profile, false); !valid) return valid;
-    if (json::nesting_depth(encode_profile(profile)) > deepest_profile) {
+Result<void> check_travels(const Profile& profile) {
+    if (depth_of(profile) > deepest_profile) {
         return invalid_profile(interpolate("nested deeper than {} levels", deepest_profile));
     }
+    if (const auto replaced = json::member_named_in_extra(profile)) {
+        return invalid_profile(interpolate("{}: extra holds a member of that name", *replaced));
+    }
     return {};
+}
+
+Result<void> check_storable(const Profile& profile) {
+    if (Result<void> valid = validate_profile(profile, false); !valid) return valid;
+    return check_travels(profile);
 }
 
 Result<void> check_acceptable(const ClaimedProfile& entry) {

@@ -7,8 +7,12 @@
 
 namespace tavro_input {
 
-/// To keep it at all: valid but for unknown values, and shallow enough to be read back from inside
-/// a store file or a snapshot.
+/// That it comes back whole from every message and file that carries it: shallow enough to be read
+/// back from inside a store file or a snapshot, and with no `extra` that holds a member of the same
+/// name as one of its record's own.
+[[nodiscard]] Result<void> check_travels(const Profile& profile);
+
+/// To keep it at all, or to offer it from a preset file: valid but for unknown values, and it travels.
 [[nodiscard]] Result<void> check_storable(const Profile& profile);
 
 /// To take it from a client: also that it claims some app, for nothing could delete it otherwise.

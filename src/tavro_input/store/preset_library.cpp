@@ -2,7 +2,7 @@
 
 #include <tavro_input/model/constants.hpp>
 #include <tavro_input/model/decode.hpp>
-#include <tavro_input/profile/validation.hpp>
+#include <tavro_input/store/admission.hpp>
 #include <tavro_input/text/message.hpp>
 
 #include <array>
@@ -27,8 +27,8 @@ std::span<const json::Value> entries_of(const json::Value& file) {
 std::expected<Profile, std::string> read_preset(const json::Value& entry) {
     auto profile = json::read<Profile>(entry);
     if (!profile) return std::unexpected(profile.error().message);
-    if (const Result<void> valid = validate_profile(*profile, false); !valid)
-        return std::unexpected(valid.error().to_string());
+    if (const Result<void> storable = check_storable(*profile); !storable)
+        return std::unexpected(storable.error().to_string());
     return std::move(*profile);
 }
 
@@ -60,7 +60,13 @@ Ref<PresetLibrary> PresetLibrary::builtin() {
 
 Ref<PresetLibrary> PresetLibrary::from_profiles(std::vector<Profile> presets) {
     auto library = make_ref<PresetLibrary>();
-    library->append(std::move(presets));
+    for (std::size_t index = 0; index < presets.size(); ++index) {
+        if (const Result<void> travels = check_travels(presets[index]); !travels) {
+            library->failures_.push_back(interpolate("presets[{}]: {}", index, travels.error().to_string()));
+        } else {
+            library->presets_.append(ClaimedProfile(std::move(presets[index])));
+        }
+    }
     return library;
 }
 

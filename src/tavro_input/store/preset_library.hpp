@@ -41,7 +41,8 @@ public:
     /// The one library of the process, parsed on first use.
     static Ref<PresetLibrary> builtin();
 
-    /// Takes the profiles as they are, and checks nothing.
+    /// Takes the profiles as they are, valid or not. Only one that would not come back whole from a
+    /// snapshot is left out, with a line in `failures`.
     static Ref<PresetLibrary> from_profiles(std::vector<Profile> presets);
 
     static Ref<PresetLibrary> from_files(std::span<const PresetFileText> files);
