@@ -6,7 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <latch>
+#include <condition_variable>
+#include <mutex>
 #include <set>
 #include <thread>
 #include <vector>
@@ -19,17 +20,28 @@ using namespace entries;
 constexpr std::size_t thread_count = 8;
 constexpr std::size_t rounds = 50;
 
-/// Runs `work` on every thread, with the thread's number, all starting at the same moment.
+/// Runs `work` on every thread, with the thread's number, all starting at the same moment. The threads
+/// meet at a mutex and a condition variable, never at a wait on an atomic (a latch, a semaphore, the stop
+/// state of a jthread): built with MinGW-w64's GCC 12, such a wait can miss its wake-up and hang.
 void race(auto work) {
-    std::latch start(thread_count);
-    std::vector<std::jthread> threads;
+    std::mutex mutex;
+    std::condition_variable everyone_arrived;
+    std::size_t arrived = 0;
+    const auto meet = [&] {
+        std::unique_lock lock(mutex);
+        if (++arrived == thread_count) everyone_arrived.notify_all();
+        everyone_arrived.wait(lock, [&] { return arrived == thread_count; });
+    };
+
+    std::vector<std::thread> threads;
     threads.reserve(thread_count);
     for (std::size_t number = 0; number < thread_count; ++number) {
         threads.emplace_back([&, number] {
-            start.arrive_and_wait();
+            meet();
             work(number);
         });
     }
+    for (std::thread& thread : threads) thread.join();
 }
 
 // This must be the process's first use of the library.
