@@ -127,12 +127,12 @@ constexpr void describe_declared(ConstantJson& json, std::string_view module_pat
 }
 
 struct OperationInfo {
-    std::string_view kind;  ///< "function", "method" or "constructor".
-    std::string_view module_path;
-    std::string_view object;  ///< Empty for a function.
-    std::string_view name;
-    const char* argument_names;
-    std::string_view doc;
+    std::string_view kind{};  ///< "function", "method" or "constructor".
+    std::string_view module_path{};
+    std::string_view object{};  ///< Empty for a function.
+    std::string_view name{};
+    const char* argument_names{};
+    std::string_view doc{};
 };
 
 template <class Parameter>

@@ -15,8 +15,8 @@ namespace tavro_input::boundary {
 
 /// Which argument of an entry is being lifted; its name is looked up only for a failure.
 struct ArgumentName {
-    const char* all;  ///< As in "stored, host".
-    std::size_t index;
+    const char* all{};  ///< As in "stored, host".
+    std::size_t index{};
 
     constexpr std::string_view view() const {
         std::string_view rest = all;

@@ -11,7 +11,7 @@ namespace tavro_input::json {
 
 /// Why a text is not JSON, or a value not of the expected shape.
 struct Error {
-    std::string message;  ///< A syntax error's ends in its line and column.
+    std::string message{};  ///< A syntax error's ends in its line and column.
 };
 
 struct Member;
@@ -71,8 +71,8 @@ private:
 };
 
 struct Member {
-    std::string_view name;
-    Value value;
+    std::string_view name{};
+    Value value{};
 };
 
 inline std::span<const Member> Value::members_as_written() const { return {members_, size()}; }

@@ -10,8 +10,8 @@ namespace tavro_input {
 
 struct ValidationReport {
     bool valid = false;
-    std::optional<std::string> error;
-    std::vector<ProfileIssue> issues;
+    std::optional<std::string> error{};
+    std::vector<ProfileIssue> issues{};
 };
 
 template <>

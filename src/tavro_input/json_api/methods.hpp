@@ -9,7 +9,7 @@
 namespace tavro_input::json_api {
 
 struct Method {
-    std::string_view name;
+    std::string_view name{};
     Result<std::string> (*run)(Arguments& arguments);
 };
 

@@ -17,8 +17,8 @@ namespace tavro_input::json_api {
 /// `How` reads the member `name` into the operation's argument.
 template <class How>
 struct Parameter {
-    Name name;
-    How how;
+    Name name{};
+    How how{};
 
     bool read(Arguments& arguments, auto& out) const { return std::invoke(how, arguments, name.view(), out); }
 };
@@ -53,7 +53,7 @@ struct OrEmpty {
 
 template <class T>
 struct OrValue {
-    T value;
+    T value{};
 
     bool operator()(Arguments& arguments, std::string_view name, T& out) const {
         out = value;
@@ -79,7 +79,7 @@ inline constexpr auto contacts = parameter("contacts", &Arguments::read_contacts
 
 /// A result that is compact JSON with sorted members already.
 struct SortedJson {
-    std::string text;
+    std::string text{};
 };
 
 /// The JSON text of a result. An object goes into the table, and its handle is the answer.

@@ -37,7 +37,7 @@ inline constexpr auto declaration<ErrorKind> = enumeration<ErrorKind>(
 /// The library's one error. Refusals that are part of normal work travel in results instead.
 struct StreamInputError {
     ErrorKind kind = ErrorKind::InvalidJson;
-    std::string detail;        ///< For UnknownMethod, the method. Empty for UnknownHandle.
+    std::string detail{};      ///< For UnknownMethod, the method. Empty for UnknownHandle.
     std::uint64_t handle = 0;  ///< Only for UnknownHandle.
 
     /// Always InvalidJson.

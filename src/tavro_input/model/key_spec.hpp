@@ -13,10 +13,10 @@ namespace tavro_input {
 
 /// An empty `character` or `named` counts as absent in every rule.
 struct KeySpec {
-    std::optional<std::string> character;
-    std::optional<std::string> named;
-    std::optional<std::uint16_t> hid;
-    std::optional<std::string> extra;
+    std::optional<std::string> character{};
+    std::optional<std::string> named{};
+    std::optional<std::uint16_t> hid{};
+    std::optional<std::string> extra{};
 
     bool has_character() const { return character && !character->empty(); }
     bool has_name() const { return named && !named->empty(); }
@@ -39,8 +39,8 @@ inline constexpr auto declaration<KeySpec> = record(
     unknown_members(&KeySpec::extra));
 
 struct KeySpecIssues {
-    std::vector<std::string> errors;
-    std::vector<std::string> unknowns;  ///< Names that a newer version may know.
+    std::vector<std::string> errors{};
+    std::vector<std::string> unknowns{};  ///< Names that a newer version may know.
 };
 
 /// What is wrong with a key. Whoever reports a message puts the key's path and ": " before it.

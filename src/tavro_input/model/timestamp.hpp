@@ -15,7 +15,7 @@ namespace tavro_input {
 
 /// In two parts, since 10,000 years of nanoseconds do not fit 64 bits.
 struct Instant {
-    std::chrono::sys_seconds second;
+    std::chrono::sys_seconds second{};
     std::chrono::nanoseconds fraction{};  ///< From zero up to one second.
 
     auto operator<=>(const Instant&) const = default;

@@ -13,9 +13,9 @@
 namespace tavro_input {
 
 struct ProfileDefaults {
-    std::string delivery;
-    std::string pan;
-    std::string two_finger;
+    std::string delivery{};
+    std::string pan{};
+    std::string two_finger{};
     bool view_zoom_locked = false;
     bool follow_system = false;
     bool undo_cancelled_strokes = false;

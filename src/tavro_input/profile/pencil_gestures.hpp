@@ -55,7 +55,7 @@ struct EraserSwap {};
 struct PreviousTool {};
 struct Palette {};
 struct Perform {
-    ProfileAction action;
+    ProfileAction action{};
 };
 
 }  // namespace pencil_response

@@ -16,13 +16,13 @@ namespace tavro_input {
 inline constexpr std::uint32_t profile_schema = 1;
 
 struct QuickKey {
-    std::string id;
-    std::string name;
-    std::optional<std::string> icon;
-    std::optional<std::string> color;
-    ProfileAction action;
-    std::optional<bool> auto_repeat;
-    std::optional<std::string> extra;
+    std::string id{};
+    std::string name{};
+    std::optional<std::string> icon{};
+    std::optional<std::string> color{};
+    ProfileAction action{};
+    std::optional<bool> auto_repeat{};
+    std::optional<std::string> extra{};
 
     bool operator==(const QuickKey&) const = default;
 };
@@ -40,10 +40,10 @@ inline constexpr auto declaration<QuickKey> = record(
     unknown_members(&QuickKey::extra));
 
 struct ProfileGroup {
-    std::string id;
-    std::string name;
-    std::vector<QuickKey> keys;
-    std::optional<std::string> extra;
+    std::string id{};
+    std::string name{};
+    std::vector<QuickKey> keys{};
+    std::optional<std::string> extra{};
 
     bool operator==(const ProfileGroup&) const = default;
 };
@@ -61,16 +61,16 @@ inline constexpr auto declaration<ProfileGroup> = record(
 /// One that a caller sets can shadow a known member, and writes nothing unless it reads as an object.
 struct Profile {
     std::uint32_t schema = profile_schema;
-    std::string app_key;
-    std::optional<std::vector<std::string>> aliases;
-    std::string name;
-    std::optional<std::string> preset;
-    std::string updated_at;
-    std::vector<ProfileGroup> groups;
-    Boxed<ProfileGestures> gestures;
-    Boxed<ProfilePen> pen;
-    Boxed<Fallbacks> fallbacks;
-    std::optional<std::string> extra;
+    std::string app_key{};
+    std::optional<std::vector<std::string>> aliases{};
+    std::string name{};
+    std::optional<std::string> preset{};
+    std::string updated_at{};
+    std::vector<ProfileGroup> groups{};
+    Boxed<ProfileGestures> gestures{};
+    Boxed<ProfilePen> pen{};
+    Boxed<Fallbacks> fallbacks{};
+    std::optional<std::string> extra{};
 
     bool operator==(const Profile&) const = default;
 };

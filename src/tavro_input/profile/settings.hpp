@@ -13,13 +13,13 @@
 namespace tavro_input {
 
 struct ProfileAction {
-    std::string action_type;
-    std::optional<Shortcut> shortcut;
-    std::optional<std::string> text;
-    std::optional<std::string> button;
-    std::optional<StoredModifiers> modifiers;
-    std::optional<std::string> tesk;
-    std::optional<std::string> extra;
+    std::string action_type{};
+    std::optional<Shortcut> shortcut{};
+    std::optional<std::string> text{};
+    std::optional<std::string> button{};
+    std::optional<StoredModifiers> modifiers{};
+    std::optional<std::string> tesk{};
+    std::optional<std::string> extra{};
 
     bool operator==(const ProfileAction&) const = default;
 };
@@ -37,17 +37,17 @@ inline constexpr auto declaration<ProfileAction> = record(
     unknown_members(&ProfileAction::extra));
 
 struct ProfileGestures {
-    std::optional<std::string> two_finger;
-    std::optional<bool> view_zoom_locked;
-    std::optional<std::string> delivery;
-    std::optional<std::string> pan;
-    std::optional<ProfileAction> tap2;
-    std::optional<ProfileAction> tap3;
-    std::optional<ProfileAction> tap4;
-    std::optional<ProfileAction> finger_pen1;  ///< The pen while one finger rests on the screen.
-    std::optional<ProfileAction> finger_pen2;
-    std::optional<ProfileAction> finger_pen3;  ///< While three or more do.
-    std::optional<std::string> extra;
+    std::optional<std::string> two_finger{};
+    std::optional<bool> view_zoom_locked{};
+    std::optional<std::string> delivery{};
+    std::optional<std::string> pan{};
+    std::optional<ProfileAction> tap2{};
+    std::optional<ProfileAction> tap3{};
+    std::optional<ProfileAction> tap4{};
+    std::optional<ProfileAction> finger_pen1{};  ///< The pen while one finger rests on the screen.
+    std::optional<ProfileAction> finger_pen2{};
+    std::optional<ProfileAction> finger_pen3{};  ///< While three or more do.
+    std::optional<std::string> extra{};
 
     bool operator==(const ProfileGestures&) const = default;
 };
@@ -72,16 +72,16 @@ inline constexpr auto declaration<ProfileGestures> = record(
     unknown_members(&ProfileGestures::extra));
 
 struct ProfilePen {
-    std::optional<bool> follow_system;  ///< The tablet's own Pencil setting overrules the next two.
-    std::optional<ProfileAction> double_tap;
-    std::optional<ProfileAction> squeeze;
-    std::optional<bool> barrel_roll_rotates_brush;
-    std::optional<ProfileAction> lower_button;
-    std::optional<ProfileAction> upper_button;
-    std::optional<ProfileAction> eraser_end;
-    std::optional<bool> buttons_while_hovering;
-    std::optional<bool> undo_cancelled_strokes;
-    std::optional<std::string> extra;
+    std::optional<bool> follow_system{};  ///< The tablet's own Pencil setting overrules the next two.
+    std::optional<ProfileAction> double_tap{};
+    std::optional<ProfileAction> squeeze{};
+    std::optional<bool> barrel_roll_rotates_brush{};
+    std::optional<ProfileAction> lower_button{};
+    std::optional<ProfileAction> upper_button{};
+    std::optional<ProfileAction> eraser_end{};
+    std::optional<bool> buttons_while_hovering{};
+    std::optional<bool> undo_cancelled_strokes{};
+    std::optional<std::string> extra{};
 
     bool operator==(const ProfilePen&) const = default;
 };
@@ -102,14 +102,14 @@ inline constexpr auto declaration<ProfilePen> = record(
     unknown_members(&ProfilePen::extra));
 
 struct Fallbacks {
-    std::optional<Shortcut> zoom_in;
-    std::optional<Shortcut> zoom_out;
-    std::optional<Shortcut> rotate_left;
-    std::optional<Shortcut> rotate_right;
-    std::optional<double> rotate_step_degrees;
-    std::optional<double> zoom_step;
-    std::optional<Shortcut> redo;
-    std::optional<std::string> extra;
+    std::optional<Shortcut> zoom_in{};
+    std::optional<Shortcut> zoom_out{};
+    std::optional<Shortcut> rotate_left{};
+    std::optional<Shortcut> rotate_right{};
+    std::optional<double> rotate_step_degrees{};
+    std::optional<double> zoom_step{};
+    std::optional<Shortcut> redo{};
+    std::optional<std::string> extra{};
 
     bool operator==(const Fallbacks&) const = default;
 };

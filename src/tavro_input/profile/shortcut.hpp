@@ -10,9 +10,9 @@
 namespace tavro_input {
 
 struct HostShortcut {
-    KeySpec key;
+    KeySpec key{};
     StoredModifiers modifiers = 0;
-    std::optional<std::string> extra;
+    std::optional<std::string> extra{};
 
     bool operator==(const HostShortcut&) const = default;
 };
@@ -26,9 +26,9 @@ inline constexpr auto declaration<HostShortcut> = record(
     unknown_members(&HostShortcut::extra));
 
 struct HostShortcuts {
-    std::optional<HostShortcut> mac;
-    std::optional<HostShortcut> windows;
-    std::optional<std::string> extra;
+    std::optional<HostShortcut> mac{};
+    std::optional<HostShortcut> windows{};
+    std::optional<std::string> extra{};
 
     bool operator==(const HostShortcuts&) const = default;
 };
@@ -42,10 +42,10 @@ inline constexpr auto declaration<HostShortcuts> = record(
     unknown_members(&HostShortcuts::extra));
 
 struct Shortcut {
-    KeySpec key;
+    KeySpec key{};
     StoredModifiers modifiers = 0;
-    std::optional<std::string> extra;
-    Boxed<HostShortcuts> hosts;
+    std::optional<std::string> extra{};
+    Boxed<HostShortcuts> hosts{};
 
     /// What it is on `host`: that host's key if it has its own, and no `hosts`.
     Shortcut for_host(HostOs host) const;

@@ -10,8 +10,8 @@
 namespace tavro_input {
 
 struct ProfileIssue {
-    std::string path;
-    std::string message;
+    std::string path{};
+    std::string message{};
     bool unknown_value = false;
 };
 

@@ -14,8 +14,8 @@ enum class DeclaredAs { Nothing, Record, Enumeration, Choice, Object };
 /// What every declaration says. The doc text goes into the interface description.
 struct Declaration {
     DeclaredAs kind = DeclaredAs::Nothing;
-    std::string_view name;
-    std::string_view doc;
+    std::string_view name{};
+    std::string_view doc{};
 };
 
 template <class T>

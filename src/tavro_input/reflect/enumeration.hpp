@@ -17,16 +17,16 @@ namespace tavro_input {
 
 template <class E>
 struct Variant {
-    E value;
-    std::string_view wire_name;
-    std::string_view own_name;  ///< Only where the name is not the wire name with a capital.
+    E value{};
+    std::string_view wire_name{};
+    std::string_view own_name{};  ///< Only where the name is not the wire name with a capital.
 
     constexpr Name name() const { return own_name.empty() ? capitalized(wire_name) : Name(own_name); }
 };
 
 template <class E, std::size_t Size>
 struct EnumerationDeclaration : Declaration {
-    std::array<Variant<E>, Size> variants;
+    std::array<Variant<E>, Size> variants{};
 };
 
 template <class E, std::size_t Size>

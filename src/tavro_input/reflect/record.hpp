@@ -27,9 +27,9 @@ struct FieldInfo {
     };
 
     Role role = Role::Plain;
-    std::string_view name;
-    Name json_name;
-    std::string_view doc;
+    std::string_view name{};
+    Name json_name{};
+    std::string_view doc{};
     bool required = false;
     bool omitted_when_false = false;
     bool null_when_absent = false;

@@ -28,9 +28,9 @@ inline constexpr auto declaration<FallbackCounts> = record(
     field("rotate", &FallbackCounts::rotate).doc("Above zero rotates left."));
 
 struct FallbackOutput {
-    FallbackCounts counts;
-    std::vector<KeyShortcutMessage> steps;
-    std::vector<std::string> unavailable;
+    FallbackCounts counts{};
+    std::vector<KeyShortcutMessage> steps{};
+    std::vector<std::string> unavailable{};
 };
 
 template <>

@@ -17,7 +17,7 @@ namespace tavro_input {
 
 struct ShortcutResolution {
     bool found_on_layout = false;
-    std::optional<std::string> fallback_types;
+    std::optional<std::string> fallback_types{};
     LiteralModifiers modifiers = 0;
 };
 
@@ -32,7 +32,7 @@ inline constexpr auto declaration<ShortcutResolution> = record(
 struct GuardDecision {
     bool post = false;
     bool use_hid = false;
-    std::optional<ServerNotice> notice;
+    std::optional<ServerNotice> notice{};
 
     bool operator==(const GuardDecision&) const = default;
 };

@@ -17,8 +17,8 @@
 namespace tavro_input {
 
 struct ReleaseAll {
-    std::vector<KeyShortcutMessage> key_shortcuts;
-    std::vector<KeyPacket> key_packets;
+    std::vector<KeyShortcutMessage> key_shortcuts{};
+    std::vector<KeyPacket> key_packets{};
 };
 
 template <>
@@ -97,10 +97,10 @@ inline constexpr auto declaration<LatchState> = object(
 namespace latch_route {
 
 struct Text {
-    TextMessage message;
+    TextMessage message{};
 };
 struct Shortcuts {
-    std::vector<KeyShortcutMessage> messages;
+    std::vector<KeyShortcutMessage> messages{};
 };
 
 }  // namespace latch_route

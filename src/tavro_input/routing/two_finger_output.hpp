@@ -31,40 +31,40 @@ inline constexpr auto declaration<GestureSeries> = enumeration<GestureSeries>(
 namespace host_event {
 
 struct GestureBegin {
-    GestureSeries series;
+    GestureSeries series{};
 };
 struct GestureEnd {
-    GestureSeries series;
+    GestureSeries series{};
 };
 struct Magnify {
-    double amount;
-    GesturePhase phase;
+    double amount{};
+    GesturePhase phase{};
 };
 struct Rotate {
-    double degrees;
-    GesturePhase phase;
+    double degrees{};
+    GesturePhase phase{};
 };
 struct Scroll {
-    double dx;
-    double dy;
-    GesturePhase phase;
+    double dx{};
+    double dy{};
+    GesturePhase phase{};
 };
 struct ZoomScroll {
-    double dy;
-    GesturePhase phase;
+    double dy{};
+    GesturePhase phase{};
 };
 struct PanDrag {
-    PanDelivery via;
-    double dx;
-    double dy;
-    GesturePhase phase;
+    PanDelivery via{};
+    double dx{};
+    double dy{};
+    GesturePhase phase{};
 };
 struct Shortcut {
-    FallbackKind kind;
-    KeyShortcutMessage message;
+    FallbackKind kind{};
+    KeyShortcutMessage message{};
 };
 struct FallbackUnavailable {
-    std::string kind;
+    std::string kind{};
 };
 
 inline constexpr auto dx_and_dy = [](const auto& event) { return std::array{event.dx, event.dy}; };

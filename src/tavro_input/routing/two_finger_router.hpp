@@ -33,12 +33,12 @@ public:
 private:
     /// What must be remembered from one message of a gesture to the next.
     struct Gesture {
-        std::optional<GestureSeries> bracket;
+        std::optional<GestureSeries> bracket{};
         bool magnifying = false;
         bool rotating = false;
         bool scrolling = false;
         bool zoom_scrolling = false;
-        std::optional<PanDelivery> drag;
+        std::optional<PanDelivery> drag{};
 
         double rotation_pending = 0;  ///< Gathered inside the dead zone.
         double pan_pending_dx = 0;    ///< Gathered before a drag starts.

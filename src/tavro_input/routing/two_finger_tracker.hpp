@@ -18,8 +18,8 @@ struct TouchFrame {
         bool operator==(const Point&) const = default;
     };
 
-    Point first;
-    Point second;
+    Point first{};
+    Point second{};
     double width = 0;
     double height = 0;
 };

@@ -19,13 +19,13 @@ namespace tavro_input {
 namespace outgoing {
 
 struct Text {
-    TextMessage message;
+    TextMessage message{};
 };
 struct KeyShortcut {
-    KeyShortcutMessage message;
+    KeyShortcutMessage message{};
 };
 struct Key {
-    KeyPacket packet;
+    KeyPacket packet{};
 };
 
 }  // namespace outgoing
@@ -57,8 +57,8 @@ template <>
 inline constexpr auto declaration<OutgoingInput> = choice("OutgoingInput", "One message for the client to send.");
 
 struct RoutedInput {
-    std::vector<OutgoingInput> messages;
-    std::string unsent;
+    std::vector<OutgoingInput> messages{};
+    std::string unsent{};
 };
 
 template <>

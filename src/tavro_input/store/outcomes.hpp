@@ -29,8 +29,8 @@ struct UpsertOutcome {
     UpsertResult result = UpsertResult::Accepted;
     bool changed = false;
     std::uint64_t revision = 0;
-    ProfileChangedMessage message;
-    std::optional<std::string> reason;
+    ProfileChangedMessage message{};
+    std::optional<std::string> reason{};
 };
 
 template <>
@@ -46,8 +46,8 @@ inline constexpr auto declaration<UpsertOutcome> = record(
 struct DeleteOutcome {
     bool removed = false;
     std::uint64_t revision = 0;
-    ProfileChangedMessage message;
-    std::optional<std::string> revealed_preset;
+    ProfileChangedMessage message{};
+    std::optional<std::string> revealed_preset{};
     bool send_snapshot = false;
 };
 
@@ -66,7 +66,7 @@ inline constexpr auto declaration<DeleteOutcome> = record(
 struct LoadReport {
     std::uint32_t loaded = 0;
     std::uint64_t revision = 0;
-    std::vector<std::string> skipped;
+    std::vector<std::string> skipped{};
 };
 
 template <>

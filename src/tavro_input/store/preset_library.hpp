@@ -16,8 +16,8 @@
 namespace tavro_input {
 
 struct PresetFile {
-    std::vector<Profile> profiles;
-    std::vector<std::string> skipped;
+    std::vector<Profile> profiles{};
+    std::vector<std::string> skipped{};
 };
 
 template <>
@@ -31,8 +31,8 @@ inline constexpr auto declaration<PresetFile> = record(
 [[nodiscard]] Result<PresetFile> parse_preset_file(std::string_view id, std::string_view json);
 
 struct PresetFileText {
-    std::string_view id;
-    std::string_view json;
+    std::string_view id{};
+    std::string_view json{};
 };
 
 /// Never changes once made, so any thread may read it without a lock.

@@ -14,13 +14,13 @@ namespace tavro_input {
 
 /// All that a store keeps, and all that its file holds.
 struct StoreState {
-    ProfileList users;
+    ProfileList users{};
     std::uint64_t revision = 0;
 };
 
 struct LoadedStore {
-    StoreState state;
-    std::vector<std::string> skipped;
+    StoreState state{};
+    std::vector<std::string> skipped{};
 };
 
 std::string write_store_file(const StoreState& state);

@@ -14,8 +14,8 @@ inline constexpr char32_t replacement_character = 0xFFFD;
 
 /// One character of a text.
 struct Character {
-    char32_t code_point = 0;  ///< U+FFFD when malformed.
-    std::string_view bytes;   ///< Its place in the text.
+    char32_t code_point = 0;   ///< U+FFFD when malformed.
+    std::string_view bytes{};  ///< Its place in the text.
 
     bool is_malformed() const { return code_point == replacement_character && bytes.size() == 1; }
 };

@@ -57,17 +57,17 @@ inline constexpr auto declaration<GestureAction> = enumeration<GestureAction>(
 
 struct GestureMessage {
     GestureKind kind = GestureKind::Scroll;
-    std::optional<GesturePhase> phase;
-    std::optional<double> scale;
-    std::optional<double> rotation;
-    std::optional<double> dx;
-    std::optional<double> dy;
-    std::optional<double> delta;
-    std::optional<double> x;
-    std::optional<double> y;
-    std::optional<std::vector<double>> contacts;
-    std::optional<GestureAction> action;
-    std::optional<MouseButton> button;
+    std::optional<GesturePhase> phase{};
+    std::optional<double> scale{};
+    std::optional<double> rotation{};
+    std::optional<double> dx{};
+    std::optional<double> dy{};
+    std::optional<double> delta{};
+    std::optional<double> x{};
+    std::optional<double> y{};
+    std::optional<std::vector<double>> contacts{};
+    std::optional<GestureAction> action{};
+    std::optional<MouseButton> button{};
 
     bool operator==(const GestureMessage&) const = default;
 };

@@ -15,8 +15,8 @@
 namespace tavro_input {
 
 struct SourceInfo {
-    std::string kind;
-    std::optional<std::string> name;
+    std::string kind{};
+    std::optional<std::string> name{};
 
     bool operator==(const SourceInfo&) const = default;
 };
@@ -30,10 +30,10 @@ inline constexpr auto declaration<SourceInfo> = record(
 
 /// The front app and a listed app are two types to callers, but have the same members.
 struct AppInfo {
-    std::string bundle_id;
-    std::string name;
-    std::optional<std::string> icon_png;
-    std::optional<std::string> app_key;
+    std::string bundle_id{};
+    std::string name{};
+    std::optional<std::string> icon_png{};
+    std::optional<std::string> app_key{};
 
     bool operator==(const AppInfo&) const = default;
 };
@@ -57,7 +57,7 @@ template <>
 inline constexpr auto declaration<AppListEntry> = app_info_record("AppListEntry", "One app that the host offers.");
 
 struct AppListMessage {
-    std::vector<AppListEntry> apps;
+    std::vector<AppListEntry> apps{};
 
     bool operator==(const AppListMessage&) const = default;
 };
@@ -69,11 +69,11 @@ inline constexpr auto declaration<AppListMessage> = record(
     field("apps", &AppListMessage::apps).or_default());
 
 struct HostStatsMessage {
-    std::string encoder;
-    std::optional<std::string> encoder_name;
-    std::optional<double> capture_to_send_ms;
+    std::string encoder{};
+    std::optional<std::string> encoder_name{};
+    std::optional<double> capture_to_send_ms{};
     double fps = 0;
-    std::optional<std::string> link;
+    std::optional<std::string> link{};
     std::uint64_t dropped = 0;
 
     bool operator==(const HostStatsMessage&) const = default;
@@ -102,11 +102,11 @@ inline constexpr auto declaration<OpenSetupMessage> = record(
 using LayoutLabels = TextMap<std::vector<std::string>>;
 
 struct LayoutInfoMessage {
-    std::string id;
-    std::string name;
+    std::string id{};
+    std::string name{};
     std::optional<std::string> short_;
-    std::optional<std::string> locale;
-    LayoutLabels labels;
+    std::optional<std::string> locale{};
+    LayoutLabels labels{};
 
     bool operator==(const LayoutInfoMessage&) const = default;
 };

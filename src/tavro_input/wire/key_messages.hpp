@@ -18,7 +18,7 @@
 namespace tavro_input {
 
 struct TextMessage {
-    std::string text;
+    std::string text{};
     std::uint32_t replace_before = 0;
 
     bool operator==(const TextMessage&) const = default;
@@ -52,7 +52,7 @@ inline constexpr auto declaration<KeyPhase> = enumeration<KeyPhase>(
     });
 
 struct KeyShortcutMessage {
-    KeySpec key;
+    KeySpec key{};
     LiteralModifiers modifiers = 0;
     KeyPhase phase = KeyPhase::Tap;
     bool auto_repeat = false;

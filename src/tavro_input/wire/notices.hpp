@@ -16,8 +16,8 @@ namespace tavro_input {
 using NoticeParams = TextMap<std::string>;
 
 struct ServerNotice {
-    std::string code;
-    NoticeParams params;
+    std::string code{};
+    NoticeParams params{};
 
     bool operator==(const ServerNotice&) const = default;
 };

@@ -16,7 +16,7 @@
 namespace tavro_input {
 
 struct ProfileUpsertMessage {
-    Profile profile;
+    Profile profile{};
 
     bool operator==(const ProfileUpsertMessage&) const = default;
 };
@@ -28,7 +28,7 @@ inline constexpr auto declaration<ProfileUpsertMessage> = record(
     field("profile", &ProfileUpsertMessage::profile));
 
 struct ProfileDeleteMessage {
-    std::string app_key;
+    std::string app_key{};
 
     bool operator==(const ProfileDeleteMessage&) const = default;
 };
@@ -41,8 +41,8 @@ inline constexpr auto declaration<ProfileDeleteMessage> = record(
 
 struct ProfileChangedMessage {
     std::uint64_t revision = 0;
-    std::optional<Profile> profile;
-    std::optional<std::string> deleted;
+    std::optional<Profile> profile{};
+    std::optional<std::string> deleted{};
 
     bool operator==(const ProfileChangedMessage&) const = default;
 };
@@ -58,7 +58,7 @@ inline constexpr auto declaration<ProfileChangedMessage> = record(
 struct ProfilesSnapshotMessage {
     std::uint32_t schema = profile_schema;
     std::uint64_t revision = 0;
-    std::vector<Profile> profiles;
+    std::vector<Profile> profiles{};
 
     bool operator==(const ProfilesSnapshotMessage&) const = default;
 };
