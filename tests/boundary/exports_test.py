@@ -1,6 +1,7 @@
 """The shared library exports exactly the listed symbols, and brings nothing else into a process.
 
 Usage: exports_test.py <libtavro_input.so or tavro_input.dll> <the objdump for it> <CMake's id of the compiler>
+                       [the DLL's tavro_input.def]
 """
 
 import re
@@ -11,6 +12,7 @@ import unittest
 from pathlib import Path
 
 LIBRARY, OBJDUMP, COMPILER = Path(sys.argv[1]), sys.argv[2], sys.argv[3]
+DEF_FILE = Path(sys.argv[4]) if sys.argv[4:] and sys.argv[4] else None  # CMake passes an empty one off Windows.
 IS_DLL = LIBRARY.suffix == ".dll"
 
 
@@ -50,6 +52,12 @@ class SharedLibrary(unittest.TestCase):
     def test_exports_exactly_the_listed_symbols(self):
         self.assertEqual(len(set(listed_symbols())), 740)
         self.assertCountEqual(exported_symbols(), listed_symbols())
+
+    @unittest.skipUnless(DEF_FILE, "only a DLL comes with a .def")
+    def test_def_file_lists_exactly_the_exports(self):
+        lines = DEF_FILE.read_text().splitlines()
+        self.assertEqual(lines[0], "EXPORTS")
+        self.assertCountEqual([line.split()[0] for line in lines[1:] if line.strip()], listed_symbols())
 
     def test_needs_only_system_libraries(self):
         needed = re.findall(r"(?:DLL Name:|NEEDED) +(\S+)", objdump("-p"))
