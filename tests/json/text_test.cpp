@@ -84,6 +84,31 @@ TEST(JsonText, SortsALargeObjectAndKeepsEachLastValue) {
     EXPECT_EQ(rewritten(text), R"({"0":0,"1":1,"2":2})");
 }
 
+/// Arrays and objects inside one another, `width` items before and after the next level down, so that
+/// many items wait at once while each container is open.
+std::string wide_and_deep(int depth, int width) {
+    std::string inner = "0";
+    for (int level = 0; level < depth; ++level) {
+        std::string before;
+        std::string after;
+        for (int item = 0; item < width; ++item) {
+            // Names of four digits keep the text in the order in which its members are sorted.
+            before += level % 2 == 0 ? interpolate("{},", item) : interpolate(R"("b{}":{},)", 1000 + item, level);
+            after += level % 2 == 0 ? interpolate(",{}", item) : interpolate(R"(,"c{}":{})", 1000 + item, -level);
+        }
+        inner = level % 2 == 0 ? "[" + before + inner + after + "]" : "{" + before + R"("c":)" + inner + after + "}";
+    }
+    return inner;
+}
+
+TEST(JsonText, KeepsEveryItemInItsPlaceHoweverManyWaitAtOnce) {
+    EXPECT_EQ(rewritten(wide_and_deep(2, 2)), R"({"b1000":1,"b1001":1,"c":[0,1,0,0,1],"c1000":-1,"c1001":-1})");
+    for (const int width : {63, 64, 65, 127, 128, 129, 300}) {
+        const std::string text = wide_and_deep(10, width);
+        EXPECT_EQ(rewritten(text), text) << "for " << width << " items on each side";
+    }
+}
+
 TEST(JsonLayout, IsNotMisledByWhatStringsHold) {
     const std::string_view compact = R"({"a":[1,{},[]],"b\\":"[{,:\"]"})";
     EXPECT_EQ(json::nesting_depth(compact), 3U);

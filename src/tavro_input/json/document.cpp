@@ -1,9 +1,9 @@
 #include <tavro_input/json/document.hpp>
 
+#include <tavro_input/json/open_items.hpp>
 #include <tavro_input/json/scanner.hpp>
 
-#include <algorithm>
-#include <memory>
+#include <concepts>
 
 namespace tavro_input::json {
 namespace {
@@ -50,22 +50,24 @@ private:
         return parse_value(member.value, depth);
     }
 
-    /// Parses the items straight into their place in the arena, and moves them when they outgrow it.
+    /// Gathers the items among the open ones, and gives them exactly their room once the container closes.
     template <class Item>
     bool parse_container(const Container& container, Value& value, std::size_t depth) {
         if (depth > deepest_) return scanner_.fail("recursion limit exceeded");
         scanner_.advance();
         if (!scanner_.skip_blanks()) return scanner_.fail(container.early_end);
 
-        std::span<Item> room;
+        OpenItems<Item>& open = open_items<Item>();
         std::size_t count = 0;
         while (!scanner_.take(container.closer)) {
             if (count > 0 && !parse_separator(container)) return false;
-            if (count == room.size()) room = enlarged(room);
-            if (!parse_item(*std::construct_at(&room[count++]), depth)) return false;
+            ++count;
+            if (!parse_item(open.add(), depth)) return false;
             if (!scanner_.skip_blanks()) return scanner_.fail(container.early_end);
         }
-        value = Value(room.data(), count);
+        Item* const room = count == 0 ? nullptr : allocator_.allocate_object<Item>(count);
+        open.move_last(count, room);
+        value = Value(room, count);
         return true;
     }
 
@@ -76,16 +78,19 @@ private:
     }
 
     template <class Item>
-    std::span<Item> enlarged(std::span<Item> items) {
-        const std::size_t size = items.empty() ? 4 : 3 * items.size();
-        Item* const room = allocator_.allocate_object<Item>(size);
-        std::uninitialized_copy(items.begin(), items.end(), room);
-        return {room, size};
+    OpenItems<Item>& open_items() {
+        if constexpr (std::same_as<Item, Value>) {
+            return open_elements_;
+        } else {
+            return open_members_;
+        }
     }
 
     Scanner scanner_;
     std::pmr::polymorphic_allocator<> allocator_;
     std::size_t deepest_;
+    OpenItems<Value> open_elements_;
+    OpenItems<Member> open_members_;
 };
 
 }  // namespace
