@@ -14,6 +14,17 @@ namespace tavro_input::json {
 template <Record T>
 bool read_record(Reader& reader, const Value& value, T& record);
 
+/// Whether `value` could be a `T`, as far as a glance tells: a record needs an object with each member
+/// that it requires.
+template <class T>
+bool may_read_as(const Value& value) {
+    if constexpr (Record<T>) {
+        return has_required_members(value, field_infos<T>);
+    } else {
+        return true;
+    }
+}
+
 /// Reads into `out`, which must be new. After a failure it is half filled and must be dropped.
 template <class Rule = NoRule, class T>
 bool read_into(Reader& reader, const Value& value, T& out) {
@@ -37,11 +48,16 @@ bool read_into(Reader& reader, const Value& value, T& out) {
         return value.is_null() || read_into<Rule>(reader, value, out.emplace());
     } else if constexpr (Sequence<T>) {
         if (!reader.expect_array(value)) return false;
-        // Only a little in advance: two bytes of a hostile text must not claim a whole record.
-        out.reserve(std::min<std::size_t>(value.elements().size(), 16));
-        return std::ranges::all_of(value.elements(), [&](const Value& element) {
-            return read_into<Rule>(reader, element, out.emplace_back());
-        });
+        // Room for all at once where each element could be one, so that a long array takes its room
+        // once, and never the copies of a growing one. Otherwise only a little in advance: two bytes
+        // of a hostile text must not claim a whole record.
+        constexpr std::size_t a_little = 16;
+        const std::span<const Value> elements = value.elements();
+        const bool all_at_once = elements.size() <= a_little ||
+                                 std::ranges::all_of(elements, may_read_as<typename T::value_type>);
+        out.reserve(all_at_once ? elements.size() : a_little);
+        return std::ranges::all_of(
+            elements, [&](const Value& element) { return read_into<Rule>(reader, element, out.emplace_back()); });
     } else if constexpr (Enumeration<T>) {
         std::size_t position = 0;
         if (!reader.variant(value, wire_names<T>(), position)) return false;

@@ -14,6 +14,12 @@ using Kind = Value::Kind;
 constexpr std::string_view invalid_type = "invalid type: {}, expected {}";
 constexpr std::string_view invalid_value = "invalid value: {}, expected {}";
 
+/// Tells of a field whether `object` lacks it though it is required.
+auto lacks(const Value& object) {
+    return
+        [&object](const FieldInfo& field) { return field.required && object.find(field.json_name.view()) == nullptr; };
+}
+
 std::string describe(const Value& found) {
     switch (found.kind()) {
         case Kind::Null: return "null";
@@ -116,10 +122,12 @@ bool Reader::not_a_struct(const Value& found, std::string_view record_name) {
 }
 
 bool Reader::missing_field(const Value& object, std::span<const FieldInfo> fields) {
-    const auto missing = std::ranges::find_if(fields, [&](const FieldInfo& field) {
-        return field.required && object.find(field.json_name.view()) == nullptr;
-    });
+    const auto missing = std::ranges::find_if(fields, lacks(object));
     return fail(interpolate("missing field `{}`", missing->json_name.view()));
+}
+
+bool has_required_members(const Value& value, std::span<const FieldInfo> fields) {
+    return value.is_object() && std::ranges::none_of(fields, lacks(value));
 }
 
 }  // namespace tavro_input::json

@@ -55,6 +55,9 @@ private:
     Error error_;
 };
 
+/// Whether `value` is an object with every member that `fields` require.
+bool has_required_members(const Value& value, std::span<const FieldInfo> fields);
+
 inline bool Reader::string(const Value& value, std::string_view& out) {
     if (!value.is_string()) return wrong_type(value, "a string");
     out = value.as_string();
