@@ -1,23 +1,20 @@
 #include <tavro_input/json/value.hpp>
 
 #include <algorithm>
-#include <numeric>
 #include <ranges>
-#include <tuple>
 
 namespace tavro_input::json {
 
 std::vector<Member> Value::members() const {
-    std::vector<const Member*> order(size());
-    std::iota(order.begin(), order.end(), members_);
-    std::ranges::sort(order, {}, [](const Member* member) { return std::tuple(member->name, member); });
-
-    std::vector<Member> sorted;
-    sorted.reserve(order.size());
-    for (const Member* member : order) {
-        if (!sorted.empty() && sorted.back().name == member->name) sorted.pop_back();
-        sorted.push_back(*member);
+    std::vector<Member> sorted(members_as_written().begin(), members_as_written().end());
+    // Stable, so that the last member of each run of one name is the one written last.
+    std::ranges::stable_sort(sorted, {}, &Member::name);
+    std::size_t kept = 0;
+    for (std::size_t at = 0; at < sorted.size(); ++at) {
+        const bool last_of_its_name = at + 1 == sorted.size() || sorted[at + 1].name != sorted[at].name;
+        if (last_of_its_name) sorted[kept++] = sorted[at];
     }
+    sorted.resize(kept);
     return sorted;
 }
 
