@@ -109,6 +109,32 @@ TEST(JsonText, KeepsEveryItemInItsPlaceHoweverManyWaitAtOnce) {
     }
 }
 
+std::string long_string(std::size_t length) { return R"(")" + std::string(length, 'a') + R"(")"; }
+
+/// A long string, a short one of `length` letters, and then items of each kind in turn, in an
+/// object: a compact text with sorted members. The long string takes the writer's first block but
+/// for about 640 bytes, and the short one moves every item to another place against its end.
+std::string items_after_strings(std::size_t length) {
+    constexpr std::array<std::string_view, 4> kinds{"[[]]", R"("\n")", R"({"k":null})", "true"};
+    std::string text = R"({"a":[)" + long_string(70000) + "," + long_string(length);
+    for (std::size_t item = 0; item < 200; ++item) text.append(",").append(kinds[item % kinds.size()]);
+    return text + R"(],"b":{}})";
+}
+
+TEST(JsonText, IsWrittenAlikeHoweverItsBlocksFall) {
+    for (std::size_t length = 0; length < 40; ++length) {
+        const std::string text = items_after_strings(length);
+        ASSERT_EQ(rewritten(text), text) << "after a string of " << length << " bytes";
+    }
+    for (const std::size_t length : {65535U, 65536U, 65537U, 200000U}) {
+        const std::string longer = long_string(length);
+        for (const std::string& text :
+             {"[[0]," + longer + "]", "[" + longer + ",[0]]", "[" + long_string(70000) + "," + longer + ",[0]]"}) {
+            ASSERT_EQ(rewritten(text), text) << "with a string of " << length << " bytes";
+        }
+    }
+}
+
 TEST(JsonLayout, IsNotMisledByWhatStringsHold) {
     const std::string_view compact = R"({"a":[1,{},[]],"b\\":"[{,:\"]"})";
     EXPECT_EQ(json::nesting_depth(compact), 3U);

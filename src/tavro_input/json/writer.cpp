@@ -4,6 +4,7 @@
 #include <tavro_input/text/hex.hpp>
 #include <tavro_input/text/number.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -18,7 +19,36 @@ bool needs_escape(char byte) { return classify(byte) == ByteClass::NeedsEscape; 
 
 }  // namespace
 
-void Writer::grow(std::size_t count) { text_.resize(2 * text_.size() + count); }
+// A short text grows in place, where copying it costs little. A long one goes on in a new block,
+// and the last byte written goes with it, since `key` and `close` may overwrite that byte.
+void Writer::grow(std::size_t count) {
+    if (text_.size() < block_size) {
+        text_.resize(2 * text_.size() + count);
+        return;
+    }
+    std::string next(std::max(block_size, count + 1), '\0');
+    if (size_ != 0) {
+        next[0] = text_[size_ - 1];
+        text_.resize(size_ - 1);
+        earlier_size_ += text_.size();
+        earlier_.push_back(std::move(text_));
+        size_ = 1;
+    }
+    text_ = std::move(next);
+}
+
+std::string Writer::finish() && {
+    text_.resize(size_ - 1);
+    if (earlier_.empty()) return std::move(text_);
+    std::string whole(size(), '\0');
+    copy_to(whole.data());
+    return whole;
+}
+
+char* Writer::copy_to(char* out) const {
+    for (const std::string& block : earlier_) out = std::copy_n(block.data(), block.size(), out);
+    return std::copy_n(text_.data(), size_ - 1, out);
+}
 
 void Writer::key(const Name& name) {
     char* out = make_room(name.letters.size() + 3);

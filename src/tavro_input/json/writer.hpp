@@ -9,10 +9,12 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tavro_input::json {
 
-/// Writes compact JSON into one growing buffer. Nothing here can fail.
+/// Writes compact JSON into a buffer that grows in place while it is short, and then into blocks that
+/// never move, joined once at the end. Nothing here can fail.
 ///
 /// Every value is written with a comma after it, and whatever closes the list takes the last comma
 /// back. So the writer needs no state but its text and how deep it is.
@@ -62,13 +64,20 @@ public:
     }
 
     /// The text of the one value that was written.
-    std::string finish() && {
-        text_.resize(size_ - 1);
-        return std::move(text_);
-    }
+    std::string finish() &&;
+
+    /// The length of that text.
+    std::size_t size() const { return earlier_size_ + size_ - 1; }
+
+    /// Copies that text to `out`, which has room for `size()` bytes, and returns where it ends.
+    char* copy_to(char* out) const;
 
 private:
     static constexpr std::size_t first_capacity = 320;
+
+    /// The room of each block after the first, which grows to at least this. So a long text leaves
+    /// at most this much unused, and is not copied while it is written.
+    static constexpr std::size_t block_size = std::size_t{1} << 16;
 
     /// Where up to `count` more bytes may be put; `commit` then says where they ended.
     char* make_room(std::size_t count) {
@@ -98,7 +107,9 @@ private:
 
     void escaped_string(std::string_view text);
 
-    std::string text_;  ///< Only the first `size_` bytes are written; the rest is room.
+    std::vector<std::string> earlier_;  ///< The full blocks, each sized to its text.
+    std::size_t earlier_size_ = 0;      ///< Their bytes together.
+    std::string text_;                  ///< The block being written: only its first `size_` bytes are.
     std::size_t size_ = 0;
     std::size_t deepest_;
     std::size_t depth_ = 0;  ///< How many arrays and objects are open.
