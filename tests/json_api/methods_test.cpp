@@ -398,6 +398,16 @@ TEST(JsonEntry, AnswersWithADeepResultWhole) {
     EXPECT_EQ(json::nesting_depth(answer), 128U);
 }
 
+TEST(JsonEntry, AnswersWithALongResultWhole) {
+    for (const std::size_t items : {70U, 30000U, 80000U}) {
+        std::string profile = sorted_profile.substr(0, sorted_profile.size() - 1) + R"(,"x":[)";
+        for (std::size_t item = 0; item < items; ++item) profile += "[0],";
+        profile += R"("x"]})";
+        const std::string answer = json_call("profile.decode", (R"({"profile":)" + profile + "}").c_str());
+        EXPECT_EQ(answer, R"({"ok":)" + profile + "}") << "for " << items << " items";
+    }
+}
+
 TEST(JsonEntry, CarriesTheDeepestProfileThatAStoreTakesOnEveryPath) {
     const std::string deep = sorted_profile_of_depth(125);
     const std::string snapshot = R"({"profiles":[)" + deep + R"(],"revision":1,"schema":1})";

@@ -20,6 +20,9 @@ public:
     /// document and `text` are.
     [[nodiscard]] std::expected<Value, Error> parse(std::string_view text, std::size_t deepest = max_depth);
 
+    /// Frees the trees of every text parsed so far, and so ends their values.
+    void clear() { arena_.release(); }
+
 private:
     std::array<std::byte, 16384> first_block_;
     std::pmr::monotonic_buffer_resource arena_{first_block_.data(), first_block_.size()};

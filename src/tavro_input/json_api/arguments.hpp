@@ -1,5 +1,6 @@
 #pragma once
 
+#include <tavro_input/json/document.hpp>
 #include <tavro_input/json/read.hpp>
 #include <tavro_input/json_api/handle_table.hpp>
 #include <tavro_input/model/error.hpp>
@@ -19,9 +20,15 @@ using Contacts = std::array<double, 4>;
 /// false, `take_failure` says why. Members that nobody asks for are ignored.
 class Arguments {
 public:
-    Arguments(json::Value object, HandleTable& table) : object_(object), table_(table) {}
+    /// `object` is in the tree that `document` holds.
+    Arguments(json::Document& document, json::Value object, HandleTable& table)
+        : document_(document), object_(object), table_(table) {}
 
     HandleTable& table() const { return table_; }
+
+    /// Frees the tree once every argument is read into something that owns its contents. Nothing
+    /// may be read after this.
+    void drop_tree() { document_.clear(); }
 
     /// The member, or null when it is absent and then the failure to say so.
     const json::Value* find_required(std::string_view name);
@@ -70,6 +77,7 @@ private:
     bool fail_to_read(std::string_view name);
     bool fail(Failure failure);
 
+    json::Document& document_;
     json::Value object_;
     HandleTable& table_;
     json::Reader reader_;

@@ -59,10 +59,11 @@ track_contacts(const Contacts& points, const Ref<TwoFingerTracker>& tracker, dou
     return tracker->touches(x1, y1, x2, y2, width, height);
 }
 
-Result<std::string> release_handle(Arguments& arguments) {
+Result<void> release_handle(Arguments& arguments, json::Writer& writer) {
     std::uint64_t handle = 0;
     if (!arguments.read("handle", handle)) return arguments.take_failure();
-    return json::write(arguments.table().remove(handle));
+    json::write_into<json::Order::Declared>(writer, arguments.table().remove(handle));
+    return {};
 }
 
 }  // namespace tavro_input::json_api

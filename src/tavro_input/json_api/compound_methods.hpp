@@ -2,6 +2,7 @@
 
 // The few methods that do more than call one operation.
 
+#include <tavro_input/json/writer.hpp>
 #include <tavro_input/json_api/arguments.hpp>
 #include <tavro_input/profile/validation.hpp>
 #include <tavro_input/wire/pencil.hpp>
@@ -64,7 +65,7 @@ LatchReport latch_report(const Ref<LatchState>& latch);
 std::optional<GestureMessage>
 track_contacts(const Contacts& points, const Ref<TwoFingerTracker>& tracker, double width, double height);
 
-[[nodiscard]] Result<std::string> release_handle(Arguments& arguments);
+[[nodiscard]] Result<void> release_handle(Arguments& arguments, json::Writer& writer);
 
 }  // namespace json_api
 }  // namespace tavro_input

@@ -14,18 +14,25 @@ constexpr std::size_t deepest_arguments = 1 + json::max_depth;
 }  // namespace
 
 Result<std::string> JsonApi::call(std::string_view method, std::string_view args) {
+    json::Writer writer;
+    if (Result<void> written = call_into(method, args, writer); !written) return Failure(written.error());
+    return std::move(writer).finish();
+}
+
+Result<void> JsonApi::call_into(std::string_view method, std::string_view args, json::Writer& writer) {
     json::Document document;
     const Result<json::Value> object = parse_json(document, trim(args).empty() ? "{}" : args, deepest_arguments);
     if (!object) return Failure(object.error());
     if (!object->is_object()) return invalid_arguments("arguments must be a JSON object");
-    return dispatch(method, *object);
+    return dispatch(method, document, *object, writer);
 }
 
-Result<std::string> JsonApi::dispatch(std::string_view method, json::Value object) {
+Result<void>
+JsonApi::dispatch(std::string_view method, json::Document& document, json::Value object, json::Writer& writer) {
     const json_api::Method* const found = json_api::find_method(method);
     if (!found) return unknown_method(method);
-    json_api::Arguments arguments(object, table_);
-    return found->run(arguments);
+    json_api::Arguments arguments(document, object, table_);
+    return found->run(arguments, writer);
 }
 
 }  // namespace tavro_input

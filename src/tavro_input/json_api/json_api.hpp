@@ -1,5 +1,6 @@
 #pragma once
 
+#include <tavro_input/json/writer.hpp>
 #include <tavro_input/json_api/handle_table.hpp>
 #include <tavro_input/model/error.hpp>
 #include <tavro_input/reflect/ref.hpp>
@@ -18,10 +19,14 @@ public:
     /// A call whose arguments do not read changes nothing.
     [[nodiscard]] Result<std::string> call(std::string_view method, std::string_view args);
 
+    /// The same, with the answer written into `writer`. On failure, what it holds is no answer.
+    [[nodiscard]] Result<void> call_into(std::string_view method, std::string_view args, json::Writer& writer);
+
     std::uint64_t live_objects() const { return table_.size(); }
 
 private:
-    [[nodiscard]] Result<std::string> dispatch(std::string_view method, json::Value object);
+    [[nodiscard]] Result<void>
+    dispatch(std::string_view method, json::Document& document, json::Value object, json::Writer& writer);
 
     HandleTable table_;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <tavro_input/json/writer.hpp>
 #include <tavro_input/json_api/arguments.hpp>
 
 #include <span>
@@ -10,7 +11,8 @@ namespace tavro_input::json_api {
 
 struct Method {
     std::string_view name{};
-    Result<std::string> (*run)(Arguments& arguments);
+    /// Writes the answer; on failure, whatever it wrote is no answer.
+    Result<void> (*run)(Arguments& arguments, json::Writer& writer);
 };
 
 std::span<const Method> methods();

@@ -82,43 +82,48 @@ struct SortedJson {
     std::string text{};
 };
 
-/// The JSON text of a result. An object goes into the table, and its handle is the answer.
+/// Writes the JSON text of a result. An object goes into the table, and its handle is the answer.
 template <class T>
-Result<std::string> answer(T&& result, HandleTable& table) {
+Result<void> answer(T&& result, HandleTable& table, json::Writer& writer) {
     if constexpr (std::same_as<T, Result<void>>) {
         if (!result) return Failure(result.error());
-        return "null";
+        writer.null();
     } else if constexpr (is_instance_of<T, std::expected>) {
         if (!result) return Failure(result.error());
-        return answer(*std::forward<T>(result), table);
+        return answer(*std::forward<T>(result), table, writer);
     } else if constexpr (std::same_as<T, SortedJson>) {
-        return std::forward<T>(result).text;
+        writer.verbatim(result.text);
     } else if constexpr (ObjectRef<T>) {
-        return json::write(TextMap<std::uint64_t>{{"handle", table.insert(std::forward<T>(result))}});
+        json::write_into<json::Order::Declared>(
+            writer, TextMap<std::uint64_t>{{"handle", table.insert(std::forward<T>(result))}});
     } else {
-        return json::write<json::Order::Sorted>(result);
+        json::write_into<json::Order::Sorted>(writer, result);
     }
+    return {};
 }
 
 template <auto Operation, std::size_t... Index>
-Result<std::string>
-read_and_call(Arguments& arguments, std::index_sequence<Index...> /*all*/, const auto&... parameters) {
+Result<void> read_and_call(Arguments& arguments, json::Writer& writer, std::index_sequence<Index...> /*all*/,
+                           const auto&... parameters) {
     std::tuple<ArgumentOf<Operation, Index>...> values;
     if (!(parameters.read(arguments, std::get<Index>(values)) && ...)) return arguments.take_failure();
+    // A string_view may look into the tree of the arguments; every other argument holds its own.
+    if constexpr (!(std::same_as<ArgumentOf<Operation, Index>, std::string_view> || ...)) arguments.drop_tree();
 
     if constexpr (std::is_void_v<ReturnOf<Operation>>) {
         std::apply(Operation, std::move(values));
-        return "null";
+        writer.null();
+        return {};
     } else {
-        return answer(std::apply(Operation, std::move(values)), arguments.table());
+        return answer(std::apply(Operation, std::move(values)), arguments.table(), writer);
     }
 }
 
 /// Reads the arguments from left to right, and calls the operation only if all of them read.
 template <auto Operation, auto... Parameters>
-Result<std::string> call(Arguments& arguments) {
+Result<void> call(Arguments& arguments, json::Writer& writer) {
     constexpr std::size_t count = std::tuple_size_v<ParametersOf<Operation>>;
-    return read_and_call<Operation>(arguments, std::make_index_sequence<count>{}, Parameters...);
+    return read_and_call<Operation>(arguments, writer, std::make_index_sequence<count>{}, Parameters...);
 }
 
 }  // namespace tavro_input::json_api
