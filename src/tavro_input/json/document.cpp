@@ -32,7 +32,7 @@ public:
 
 private:
     bool parse_value(Value& value, std::size_t depth) {
-        if (!scanner_.skip_blanks()) return scanner_.fail(early_end_of_value);
+        if (scanner_.at_blank_or_end() && !scanner_.skip_blanks()) return scanner_.fail(early_end_of_value);
         switch (scanner_.peek()) {
             case '[': return parse_container<Value>(array, value, depth + 1);
             case '{': return parse_container<Member>(object, value, depth + 1);
@@ -45,7 +45,7 @@ private:
     bool parse_item(Member& member, std::size_t depth) {
         if (scanner_.peek() != '"') return scanner_.fail("key must be a string");
         if (!scanner_.scan_string(member.name)) return false;
-        if (!scanner_.skip_blanks()) return scanner_.fail(object.early_end);
+        if (scanner_.at_blank_or_end() && !scanner_.skip_blanks()) return scanner_.fail(object.early_end);
         if (!scanner_.take(':')) return scanner_.fail("expected `:`");
         return parse_value(member.value, depth);
     }
@@ -55,7 +55,7 @@ private:
     bool parse_container(const Container& container, Value& value, std::size_t depth) {
         if (depth > deepest_) return scanner_.fail("recursion limit exceeded");
         scanner_.advance();
-        if (!scanner_.skip_blanks()) return scanner_.fail(container.early_end);
+        if (scanner_.at_blank_or_end() && !scanner_.skip_blanks()) return scanner_.fail(container.early_end);
 
         OpenItems<Item>& open = open_items<Item>();
         std::size_t count = 0;
@@ -63,7 +63,7 @@ private:
             if (count > 0 && !parse_separator(container)) return false;
             ++count;
             if (!parse_item(open.add(), depth)) return false;
-            if (!scanner_.skip_blanks()) return scanner_.fail(container.early_end);
+            if (scanner_.at_blank_or_end() && !scanner_.skip_blanks()) return scanner_.fail(container.early_end);
         }
         Item* const room = count == 0 ? nullptr : allocator_.allocate_object<Item>(count);
         open.move_last(count, room);
@@ -73,7 +73,7 @@ private:
 
     bool parse_separator(const Container& container) {
         if (!scanner_.take(',')) return scanner_.fail(container.no_separator);
-        if (!scanner_.skip_blanks()) return scanner_.fail(early_end_of_value);
+        if (scanner_.at_blank_or_end() && !scanner_.skip_blanks()) return scanner_.fail(early_end_of_value);
         return scanner_.peek() != container.closer || scanner_.fail("trailing comma");
     }
 

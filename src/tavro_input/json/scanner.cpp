@@ -34,6 +34,15 @@ bool convert(std::string_view literal, Value& value) {
     return true;
 }
 
+/// Up to so many digits stand for an integer that fits in both an `std::int64_t` and an `std::uint64_t`.
+constexpr std::size_t most_sure_digits = 18;
+
+std::uint64_t read_digits(std::string_view digits) {
+    std::uint64_t number = 0;
+    for (const char digit : digits) number = number * 10 + static_cast<unsigned>(digit - '0');
+    return number;
+}
+
 constexpr std::size_t most_short_digits = 15;
 constexpr std::array<double, most_short_digits + 1> powers_of_ten{
     1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
@@ -102,7 +111,13 @@ bool Scanner::scan_number(Value& value) {
 
     if (take('.')) return expect_digit() && scan_decimal(first, value);
     const std::string_view literal(first, cursor_);
-    if (literal == "-0" || (!at_end() && is_exponent_mark(peek()))) return scan_double(first, value);
+    const std::string_view digits = literal.substr(negative);
+    if ((negative && digits == "0") || (!at_end() && is_exponent_mark(peek()))) return scan_double(first, value);
+    if (digits.size() <= most_sure_digits) {
+        const std::uint64_t magnitude = read_digits(digits);
+        value = negative ? Value(-static_cast<std::int64_t>(magnitude)) : Value(magnitude);
+        return true;
+    }
     const bool fits = negative ? convert<std::int64_t>(literal, value) : convert<std::uint64_t>(literal, value);
     return fits || scan_double(first, value);
 }

@@ -26,6 +26,10 @@ public:
         return !at_end();
     }
 
+    /// Whether `skip_blanks` would move or fail. Most texts are compact, so a caller that asks this first
+    /// seldom has to call it.
+    bool at_blank_or_end() const { return at_end() || is_blank(peek()); }
+
     // These two, `scan_scalar` and `scan_string` must not be called at the end of the text.
     char peek() const { return *cursor_; }
     void advance() { ++cursor_; }
