@@ -69,6 +69,19 @@ bool Arguments::read_profile_text(std::string_view name, Profile& out) {
     return true;
 }
 
+bool Arguments::read_preset_file_text(std::string_view name, PresetFile& out) {
+    std::string_view id;
+    if (!read("id", id)) return false;
+    const json::Value* value = find_required(name);
+    if (!value) return false;
+    // As for a profile, a value given directly is not written out first.
+    Result<PresetFile> file = value->is_string() ? parse_preset_file(id, value->as_string())
+                                                 : read_preset_file(id, *value);
+    if (!file) return fail(Failure(file.error()));
+    out = std::move(*file);
+    return true;
+}
+
 bool Arguments::read_capabilities(std::string_view name, HostCapabilities& out) {
     const json::Value* value = find_given(name);
     if (!value) {

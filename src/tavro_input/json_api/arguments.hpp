@@ -4,6 +4,7 @@
 #include <tavro_input/json/read.hpp>
 #include <tavro_input/json_api/handle_table.hpp>
 #include <tavro_input/model/error.hpp>
+#include <tavro_input/store/preset_library.hpp>
 
 #include <array>
 #include <cstdint>
@@ -21,8 +22,8 @@ using Contacts = std::array<double, 4>;
 class Arguments {
 public:
     /// `object` is in the tree that `document` holds.
-    Arguments(json::Document& document, json::Value object, HandleTable& table)
-        : document_(document), object_(object), table_(table) {}
+    Arguments(json::Document& document, json::Value object, HandleTable& table) :
+        document_(document), object_(object), table_(table) {}
 
     HandleTable& table() const { return table_; }
 
@@ -61,6 +62,10 @@ public:
 
     /// What `decode_profile` makes of such a JSON text, its failures included.
     bool read_profile_text(std::string_view name, Profile& out);
+
+    /// What `parse_preset_file` makes of such a JSON text, for the preset file that the member `id`
+    /// names, its failures included.
+    bool read_preset_file_text(std::string_view name, PresetFile& out);
 
     /// Capability names; every capability when not given.
     bool read_capabilities(std::string_view name, HostCapabilities& out);

@@ -26,6 +26,8 @@ Result<void> validate_key_shortcut_text(std::string_view text) {
 
 Profile decoded_profile(Profile profile) { return profile; }
 
+PresetFile parsed_preset_file(PresetFile file) { return file; }
+
 ValidationReport validation_report(const Profile& profile, bool strict) {
     const Result<void> valid = validate_profile(profile, strict);
     ValidationReport report{.valid = valid.has_value(), .issues = profile_issues(profile)};

@@ -49,6 +49,9 @@ std::optional<std::uint16_t> hid_of_named_key(std::string_view name);
 /// The argument's reader has done the decoding.
 Profile decoded_profile(Profile profile);
 
+/// The same.
+PresetFile parsed_preset_file(PresetFile file);
+
 ValidationReport validation_report(const Profile& profile, bool strict);
 
 [[nodiscard]] Result<std::string> key_packet_as_hex(const KeyPacket& packet);

@@ -87,7 +87,7 @@ constexpr auto rows = std::to_array<Method>({
     {"pencil.decode",              call<decode_pencil_packet, hex, or_default("penV2")>},
 
     {"presets.builtin",            call<builtin_presets>},
-    {"presets.parseFile",          call<parse_preset_file, required("id"), json_text("json")>},
+    {"presets.parseFile",          call<parsed_preset_file, preset_file_text>},
     {"presets.lookup",             call<builtin_preset_id, required("appKey")>},
     {"presets.new",                call<PresetLibrary::from_profiles, or_default("profiles")>},
 

@@ -73,6 +73,7 @@ consteval auto json_text(std::string_view name) { return parameter(name, &Argume
 inline constexpr auto handle = required("handle");
 inline constexpr auto host = required("host");
 inline constexpr auto profile_text = parameter("profile", &Arguments::read_profile_text);
+inline constexpr auto preset_file_text = parameter("json", &Arguments::read_preset_file_text);
 inline constexpr auto capabilities = parameter("capabilities", &Arguments::read_capabilities);
 inline constexpr auto hex = parameter("hex", &Arguments::read_hex);
 inline constexpr auto contacts = parameter("contacts", &Arguments::read_contacts);
@@ -103,7 +104,9 @@ Result<void> answer(T&& result, HandleTable& table, json::Writer& writer) {
 }
 
 template <auto Operation, std::size_t... Index>
-Result<void> read_and_call(Arguments& arguments, json::Writer& writer, std::index_sequence<Index...> /*all*/,
+Result<void> read_and_call(Arguments& arguments,
+                           json::Writer& writer,
+                           std::index_sequence<Index...> /*all*/,
                            const auto&... parameters) {
     std::tuple<ArgumentOf<Operation, Index>...> values;
     if (!(parameters.read(arguments, std::get<Index>(values)) && ...)) return arguments.take_failure();

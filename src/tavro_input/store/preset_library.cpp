@@ -38,9 +38,12 @@ Result<PresetFile> parse_preset_file(std::string_view id, std::string_view json)
     json::Document document;
     const Result<json::Value> root = parse_json(document, json);
     if (!root) return Failure(root.error());
+    return read_preset_file(id, *root);
+}
 
+PresetFile read_preset_file(std::string_view id, const json::Value& root) {
     PresetFile file;
-    const std::span<const json::Value> entries = entries_of(*root);
+    const std::span<const json::Value> entries = entries_of(root);
     for (std::size_t index = 0; index < entries.size(); ++index) {
         if (auto preset = read_preset(entries[index])) {
             if (!preset->preset) preset->preset = id;

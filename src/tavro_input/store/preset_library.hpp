@@ -30,6 +30,9 @@ inline constexpr auto declaration<PresetFile> = record(
 /// Reads one profile, an array of them, or {"profiles":[…]}. Fails only for text that is not JSON.
 [[nodiscard]] Result<PresetFile> parse_preset_file(std::string_view id, std::string_view json);
 
+/// The same for a file that is parsed already.
+PresetFile read_preset_file(std::string_view id, const json::Value& file);
+
 struct PresetFileText {
     std::string_view id{};
     std::string_view json{};
