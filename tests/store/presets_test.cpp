@@ -71,6 +71,14 @@ TEST(PresetFiles, HaveThreeFormsAndSkipBadEntries) {
 
 TEST(PresetFiles, SkipAPresetThatASnapshotCouldNotCarry) {
     const auto of_depth = [](std::size_t depth) { return profile_text(R"("x":)" + nested_arrays(depth - 1)); };
+    // An unknown member of a group starts at level 4, and one of a key's action at level 7.
+    const auto group_of_depth = [](std::size_t depth) {
+        return profile_text(R"("groups":[{"x":)" + nested_arrays(depth - 3) + "}]");
+    };
+    const auto action_of_depth = [](std::size_t depth) {
+        return profile_text(
+            R"("groups":[{"keys":[{"action":{"type":"text","text":"t","x":)" + nested_arrays(depth - 6) + "}}]}]");
+    };
     const std::string too_deep = R"(["f[0]: invalid profile: nested deeper than 125 levels"])";
     expect_rows(
         [](std::string_view text) { return shown(parse_preset_file("f", text).value().skipped); },
@@ -78,6 +86,10 @@ TEST(PresetFiles, SkipAPresetThatASnapshotCouldNotCarry) {
             {of_depth(125), "[]"},
             {of_depth(127), too_deep},
             {"[" + of_depth(126) + "]", too_deep},
+            {group_of_depth(125), "[]"},
+            {group_of_depth(126), too_deep},
+            {action_of_depth(125), "[]"},
+            {action_of_depth(126), too_deep},
         });
 
     const auto library = PresetLibrary::from_files(std::vector<PresetFileText>{{"f", of_depth(125)}});

@@ -37,6 +37,29 @@ std::optional<std::string> path_through(std::string_view step, std::optional<std
 
 void write_extra_members(Writer& writer, std::string_view extra) { ExtraMerge(extra, writer).write_rest(writer); }
 
+namespace {
+
+std::size_t depth_of(const Value& value) {
+    std::size_t inner = 0;
+    if (value.is_array()) {
+        for (const Value& element : value.elements()) inner = std::max(inner, depth_of(element));
+    } else if (value.is_object()) {
+        for (const Member& member : value.members()) inner = std::max(inner, depth_of(member.value));
+    } else {
+        return 0;
+    }
+    return 1 + inner;
+}
+
+}  // namespace
+
+// Read as ExtraMerge reads it for such a writer.
+std::size_t depth_of_extra(std::string_view extra) {
+    Document document;
+    const auto value = document.parse(extra, max_depth);
+    return value && value->is_object() ? depth_of(*value) : 0;
+}
+
 ExtraMerge::ExtraMerge(std::string_view extra, const Writer& writer) {
     // Its members join the open object, so its own object takes no level of its own.
     const std::size_t deepest = std::min(writer.levels_left(), max_depth - 1) + 1;

@@ -79,6 +79,10 @@ std::optional<std::string> member_named_in_extra(const T& value) {
 /// Writes the members of `extra` into the open object, whatever that holds already.
 void write_extra_members(Writer& writer, std::string_view extra);
 
+/// How deep the object that `extra` joins nests at least, when a writer that may go to any depth
+/// writes it: as deep as `extra` itself, or 0 when it has no members to give.
+std::size_t depth_of_extra(std::string_view extra);
+
 /// Mixes the members of an `extra` into an object that is being written with sorted members.
 class ExtraMerge {
 public:

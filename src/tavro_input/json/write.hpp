@@ -116,6 +116,45 @@ void write_record(Writer& writer, const T& record) {
     writer.end_object();
 }
 
+template <class T>
+std::size_t written_depth(const T& value);
+
+template <Record T>
+std::size_t written_record_depth(const T& record) {
+    std::size_t deepest = 1;
+    for_each_field<T>([&]<class F>(F /*field*/) {
+        if constexpr (F::info.role == FieldInfo::Role::UnknownMembers) {
+            if (F::of(record)) deepest = std::max(deepest, depth_of_extra(*F::of(record)));
+        } else if constexpr (F::info.is_json_member()) {
+            if (is_written<F>(record)) deepest = std::max(deepest, 1 + written_depth(F::of(record)));
+        }
+    });
+    return deepest;
+}
+
+/// How deep the text of `value` nests, its own array or object included, when a writer that may go
+/// to any depth writes it; without writing it. A rule of a field writes a number, as its type does.
+template <class T>
+std::size_t written_depth(const T& value) {
+    if constexpr (std::is_arithmetic_v<T> || Text<T> || Enumeration<T>) {
+        return 0;
+    } else if constexpr (Optional<T>) {
+        return value ? written_depth(*value) : 0;
+    } else if constexpr (Sequence<T>) {
+        std::size_t inner = 0;
+        for (const auto& element : value) inner = std::max(inner, written_depth(element));
+        return 1 + inner;
+    } else if constexpr (Map<T>) {
+        std::size_t inner = 0;
+        for (const auto& [key, mapped] : value) inner = std::max(inner, written_depth(mapped));
+        return 1 + inner;
+    } else if constexpr (Choice<T>) {
+        return std::visit([](const auto& variant) { return written_record_depth(variant); }, value);
+    } else {
+        return written_record_depth(value);
+    }
+}
+
 /// The compact text of `value`. Absent optional members are left out.
 template <Order MemberOrder = Order::Declared, class T>
 std::string write(const T& value) {

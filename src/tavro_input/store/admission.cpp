@@ -1,12 +1,9 @@
 #include <tavro_input/store/admission.hpp>
 
-#include <tavro_input/json/document.hpp>
 #include <tavro_input/json/layout.hpp>
 #include <tavro_input/json/write.hpp>
 #include <tavro_input/profile/validation.hpp>
 #include <tavro_input/text/message.hpp>
-
-#include <limits>
 
 namespace tavro_input {
 namespace {
@@ -19,18 +16,11 @@ constexpr std::size_t levels_around_a_listed_profile = 2;
 /// Counting the profile's own object.
 constexpr std::size_t deepest_profile = json::max_depth - levels_around_a_listed_profile;
 
-/// How deep `profile` nests with every `extra` in it, also one that a writer would leave out for
-/// taking its text too deep.
-std::size_t depth_of(const Profile& profile) {
-    json::Writer writer(std::numeric_limits<std::size_t>::max());
-    json::write_into<json::Order::Declared>(writer, profile);
-    return json::nesting_depth(std::move(writer).finish());
-}
-
 }  // namespace
 
 Result<void> check_travels(const Profile& profile) {
-    if (depth_of(profile) > deepest_profile) {
+    // With every `extra` in it, also one that a writer would leave out for taking its text too deep.
+    if (json::written_depth(profile) > deepest_profile) {
         return invalid_profile(interpolate("nested deeper than {} levels", deepest_profile));
     }
     if (const auto replaced = json::member_named_in_extra(profile)) {
