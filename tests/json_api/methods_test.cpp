@@ -408,6 +408,21 @@ TEST(JsonEntry, AnswersWithALongResultWhole) {
     }
 }
 
+TEST(JsonEntry, KeepsEscapedTextArgumentsOfALongCall) {
+    // The unread array fills the tree's first block, so that the escaped texts are decoded beyond it.
+    std::string unread = R"("unread":[)";
+    for (int item = 0; item < 3000; ++item) unread += "0,";
+    unread.back() = ']';
+    Conversation().expect({
+        {"time.after", "{" + unread + R"(,"previous":"2001-01-01T00:00:00\u005A","now":"2000-01-01T00:00:00Z"})",
+         R"("2001-01-01T00:00:00.001Z")"},
+        {"twoFingerRouter.new", "", "$router"},
+        {"twoFingerRouter.handle",
+         "{" + unread + R"(,"handle":$router,"message":{"kind":"zoom","scale":1},"delivery":"scr\u006fll"})",
+         R"([{"phase":"began","zoomScroll":300.0}])"},
+    });
+}
+
 TEST(JsonEntry, CarriesTheDeepestProfileThatAStoreTakesOnEveryPath) {
     const std::string deep = sorted_profile_of_depth(125);
     const std::string snapshot = R"({"profiles":[)" + deep + R"(],"revision":1,"schema":1})";

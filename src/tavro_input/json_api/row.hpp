@@ -9,8 +9,11 @@
 #include <tavro_input/reflect/signature.hpp>
 
 #include <functional>
+#include <optional>
+#include <string_view>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 namespace tavro_input::json_api {
 
@@ -103,6 +106,17 @@ Result<void> answer(T&& result, HandleTable& table, json::Writer& writer) {
     return {};
 }
 
+/// Whether an argument of type `T` may look into the tree of the arguments, where a string with
+/// escapes is decoded. Every other argument holds its own contents.
+template <class T>
+constexpr bool may_view_the_tree = std::same_as<T, std::string_view> || std::same_as<T, json::Value>;
+
+template <class T>
+constexpr bool may_view_the_tree<std::optional<T>> = may_view_the_tree<T>;
+
+template <class T>
+constexpr bool may_view_the_tree<std::vector<T>> = may_view_the_tree<T>;
+
 template <auto Operation, std::size_t... Index>
 Result<void> read_and_call(Arguments& arguments,
                            json::Writer& writer,
@@ -110,8 +124,7 @@ Result<void> read_and_call(Arguments& arguments,
                            const auto&... parameters) {
     std::tuple<ArgumentOf<Operation, Index>...> values;
     if (!(parameters.read(arguments, std::get<Index>(values)) && ...)) return arguments.take_failure();
-    // A string_view may look into the tree of the arguments; every other argument holds its own.
-    if constexpr (!(std::same_as<ArgumentOf<Operation, Index>, std::string_view> || ...)) arguments.drop_tree();
+    if constexpr (!(may_view_the_tree<ArgumentOf<Operation, Index>> || ...)) arguments.drop_tree();
 
     if constexpr (std::is_void_v<ReturnOf<Operation>>) {
         std::apply(Operation, std::move(values));
