@@ -4,6 +4,7 @@
 #include <tavro_input/json/scanner.hpp>
 
 #include <concepts>
+#include <cstddef>
 
 namespace tavro_input::json {
 namespace {
@@ -65,7 +66,7 @@ private:
             if (!parse_item(open.add(), depth)) return false;
             if (scanner_.at_blank_or_end() && !scanner_.skip_blanks()) return scanner_.fail(container.early_end);
         }
-        Item* const room = count == 0 ? nullptr : allocator_.allocate_object<Item>(count);
+        Item* const room = count == 0 ? nullptr : room_for<Item>(count);
         open.move_last(count, room);
         value = Value(room, count);
         return true;
@@ -75,6 +76,22 @@ private:
         if (!scanner_.take(',')) return scanner_.fail(container.no_separator);
         if (scanner_.at_blank_or_end() && !scanner_.skip_blanks()) return scanner_.fail(early_end_of_value);
         return scanner_.peek() != container.closer || scanner_.fail("trailing comma");
+    }
+
+    /// Room for `count` items. A small container takes it from a block of the arena, since the arena's
+    /// own `allocate` is a virtual call that costs more than the rest of closing it.
+    template <class Item>
+    Item* room_for(std::size_t count) {
+        static_assert(sizeof(Item) % alignof(std::max_align_t) == 0, "Each item leaves the next one aligned.");
+        const std::size_t bytes = count * sizeof(Item);
+        if (bytes > block_size / 4) return allocator_.allocate_object<Item>(count);
+        if (bytes > static_cast<std::size_t>(block_end_ - block_next_)) {
+            block_next_ = static_cast<std::byte*>(allocator_.allocate_bytes(block_size, alignof(std::max_align_t)));
+            block_end_ = block_next_ + block_size;
+        }
+        auto* const room = reinterpret_cast<Item*>(block_next_);
+        block_next_ += bytes;
+        return room;
     }
 
     template <class Item>
@@ -89,6 +106,9 @@ private:
     Scanner scanner_;
     std::pmr::polymorphic_allocator<> allocator_;
     std::size_t deepest_;
+    static constexpr std::size_t block_size = 2048;
+    std::byte* block_next_ = nullptr;  ///< The free room of the block, up to `block_end_`.
+    std::byte* block_end_ = nullptr;
     OpenItems<Value> open_elements_;
     OpenItems<Member> open_members_;
 };

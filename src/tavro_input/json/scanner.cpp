@@ -54,7 +54,7 @@ bool read_short_decimal(std::string_view literal, double& number) {
     const bool negative = literal.front() == '-';
     if (literal.size() - negative - 1 > most_short_digits) return false;
     std::uint64_t digits = 0;
-    for (const char byte : literal.substr(negative)) {
+    for (const char byte : std::string_view(literal.data() + negative, literal.size() - negative)) {
         if (byte != '.') digits = digits * 10 + static_cast<unsigned>(byte - '0');
     }
     number = static_cast<double>(digits) / powers_of_ten[literal.size() - literal.find('.') - 1];
@@ -111,7 +111,7 @@ bool Scanner::scan_number(Value& value) {
 
     if (take('.')) return expect_digit() && scan_decimal(first, value);
     const std::string_view literal(first, cursor_);
-    const std::string_view digits = literal.substr(negative);
+    const std::string_view digits(first + negative, cursor_);
     if ((negative && digits == "0") || (!at_end() && is_exponent_mark(peek()))) return scan_double(first, value);
     if (digits.size() <= most_sure_digits) {
         const std::uint64_t magnitude = read_digits(digits);
