@@ -37,8 +37,8 @@ bool convert(std::string_view literal, Value& value) {
 /// Up to so many digits stand for an integer that fits in both an `std::int64_t` and an `std::uint64_t`.
 constexpr std::size_t most_sure_digits = 18;
 
-std::uint64_t read_digits(std::string_view digits) {
-    std::uint64_t number = 0;
+/// `number` with `digits` written after it.
+std::uint64_t read_digits(std::string_view digits, std::uint64_t number = 0) {
     for (const char digit : digits) number = number * 10 + static_cast<unsigned>(digit - '0');
     return number;
 }
@@ -47,18 +47,12 @@ constexpr std::size_t most_short_digits = 15;
 constexpr std::array<double, most_short_digits + 1> powers_of_ten{
     1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
-/// Reads a literal of digits with a point and perhaps a sign, the common kind, if it has at most
-/// 15 digits. Then both its digits as an integer and the power of ten are exact doubles, and one
-/// division rounds to the nearest as reading the whole literal would.
-bool read_short_decimal(std::string_view literal, double& number) {
-    const bool negative = literal.front() == '-';
-    if (literal.size() - negative - 1 > most_short_digits) return false;
-    std::uint64_t digits = 0;
-    for (const char byte : std::string_view(literal.data() + negative, literal.size() - negative)) {
-        if (byte != '.') digits = digits * 10 + static_cast<unsigned>(byte - '0');
-    }
-    number = static_cast<double>(digits) / powers_of_ten[literal.size() - literal.find('.') - 1];
-    if (negative) number = -number;
+/// Reads the digits of a decimal literal, the common kind, around its point if they are at most 15.
+/// Then both they as an integer and the power of ten are exact doubles, and one division rounds to
+/// the nearest as reading the whole literal would.
+bool read_short_decimal(std::string_view whole, std::string_view fraction, double& number) {
+    if (whole.size() + fraction.size() > most_short_digits) return false;
+    number = static_cast<double>(read_digits(fraction, read_digits(whole))) / powers_of_ten[fraction.size()];
     return true;
 }
 
@@ -128,12 +122,15 @@ bool Scanner::scan_decimal(const char* first, Value& value) {
     const auto sixteenth_digit = static_cast<std::ptrdiff_t>((*first == '-') + most_short_digits + 1);
     if (end_ - first > sixteenth_digit && is_digit(first[sixteenth_digit])) return scan_double(first, value);
 
+    const char* const point = cursor_ - 1;
     while (!at_end() && is_digit(peek())) advance();
+    const bool negative = *first == '-';
     double number = 0;
-    if ((!at_end() && is_exponent_mark(peek())) || !read_short_decimal({first, cursor_}, number)) {
+    if ((!at_end() && is_exponent_mark(peek())) ||
+        !read_short_decimal({first + negative, point}, {point + 1, cursor_}, number)) {
         return scan_double(first, value);
     }
-    value = Value(number);
+    value = Value(negative ? -number : number);
     return true;
 }
 
