@@ -98,7 +98,8 @@ bool Reader::variant(const Value& value, std::span<const std::string_view> names
 }
 
 bool Reader::find_variant(std::string_view name, std::span<const std::string_view> names, std::size_t& position) {
-    position = static_cast<std::size_t>(std::ranges::find(names, name) - names.begin());
+    const auto is_name = [name](std::string_view candidate) { return same_name(candidate, name); };
+    position = static_cast<std::size_t>(std::ranges::find_if(names, is_name) - names.begin());
     return position < names.size() ||
            fail(interpolate("unknown variant `{}`, expected {}", name, list_alternatives(names)));
 }

@@ -42,7 +42,7 @@ std::vector<Member> Value::members() const {
 const Value* Value::find(std::string_view name) const {
     // From the end, since of a repeated name the last counts.
     for (const Member& member : std::ranges::reverse_view(members_as_written())) {
-        if (member.name == name) return &member.value;
+        if (same_name(member.name, name)) return &member.value;
     }
     return nullptr;
 }

@@ -70,6 +70,16 @@ private:
     };
 };
 
+/// Whether `a` and `b` hold the same bytes. For the short names of members and variants this costs
+/// less in line than the call to `memcmp` that `==` makes.
+inline bool same_name(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t at = 0; at < a.size(); ++at) {
+        if (a[at] != b[at]) return false;
+    }
+    return true;
+}
+
 struct Member {
     std::string_view name{};
     Value value{};
