@@ -31,7 +31,7 @@ inline constexpr auto declaration<PresetFile> = record(
 [[nodiscard]] Result<PresetFile> parse_preset_file(std::string_view id, std::string_view json);
 
 /// The same for a file that is parsed already.
-PresetFile read_preset_file(std::string_view id, const json::Value& file);
+PresetFile read_preset_file(std::string_view id, const json::Value& root);
 
 struct PresetFileText {
     std::string_view id{};
