@@ -131,7 +131,8 @@ struct FieldOf {
     using Rule = std::tuple_element_t<Index, decltype(declaration<T>.fields)>::JsonRule;
     using Type = std::remove_cvref_t<std::invoke_result_t<decltype(access), T&>>;
 
-    /// Spelt out so that it compiles to a few instructions rather than a call.
+    /// The length first, then the bytes, with a `memcmp` of a length fixed here that the compiler may
+    /// expand in line.
     static bool has_json_name(std::string_view name) {
         return name.size() == json_name.size && std::memcmp(name.data(), json_name.letters.data(), json_name.size) == 0;
     }
