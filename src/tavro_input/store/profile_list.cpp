@@ -30,14 +30,32 @@ std::vector<const ClaimedProfile*> ProfileList::overlapping(const AppClaim& clai
     return entries;
 }
 
+ProfileList ProfileList::extension() const {
+    ProfileList extension;
+    extension.next_place_ = next_place_;
+    return extension;
+}
+
+void ProfileList::absorb(ProfileList&& extension) noexcept {
+    // Merging moves the nodes of the maps and sets over, allocating nothing. A key that both lists
+    // claim stays behind in the extension's map, so its places move over one level down.
+    entries_.merge(extension.entries_);
+    every_other_app_places_.merge(extension.every_other_app_places_);
+    places_by_key_.merge(extension.places_by_key_);
+    for (auto& [key, places] : extension.places_by_key_) places_by_key_.find(key)->second.merge(places);
+    next_place_ = std::max(next_place_, extension.next_place_);
+}
+
 void ProfileList::put(ClaimedProfile entry) {
-    const Places places = places_overlapping(entry.claim);
-    if (places.empty()) {
-        append(std::move(entry));
-        return;
+    const Places replaced = places_overlapping(entry.claim);
+    ProfileList addition = extension();
+    if (replaced.empty()) {
+        addition.append(std::move(entry));
+    } else {
+        addition.insert(*replaced.begin(), std::move(entry));
     }
-    for (const Place place : places) remove(place);
-    insert(*places.begin(), std::move(entry));
+    for (const Place place : replaced) remove(place);
+    absorb(std::move(addition));
 }
 
 bool ProfileList::remove_overlapping(const AppClaim& claim) {
@@ -68,7 +86,7 @@ void ProfileList::insert(Place place, ClaimedProfile entry) {
     entries_.emplace(place, std::move(entry));
 }
 
-void ProfileList::remove(Place place) {
+void ProfileList::remove(Place place) noexcept {
     const auto entry = entries_.find(place);
     every_other_app_places_.erase(place);
     for (const std::string& key : entry->second.claim.keys()) {

@@ -44,12 +44,19 @@ public:
     /// Every profile that overlaps `claim`, in order. Valid until the list changes.
     std::vector<const ClaimedProfile*> overlapping(const AppClaim& claim) const;
 
+    /// For a list that is being built: a failure leaves it part built.
     void append(ClaimedProfile entry) { insert(next_place_++, std::move(entry)); }
 
+    /// An empty list whose places follow this one's. What is appended to it can be added here with
+    /// `absorb`, in one step that cannot fail.
+    ProfileList extension() const;
+    void absorb(ProfileList&& extension) noexcept;
+
     /// Replaces every profile that `entry` overlaps, in the place of the first; else appends.
+    /// A failure changes nothing.
     void put(ClaimedProfile entry);
 
-    /// Whether there was any.
+    /// Whether there was any. A failure changes nothing.
     bool remove_overlapping(const AppClaim& claim);
 
 private:
@@ -63,7 +70,7 @@ private:
     Places places_overlapping(const AppClaim& claim) const;
 
     void insert(Place place, ClaimedProfile entry);
-    void remove(Place place);
+    void remove(Place place) noexcept;
 
     std::map<Place, ClaimedProfile> entries_;
     std::map<std::string, Places, std::less<>> places_by_key_;

@@ -9,6 +9,14 @@
 #include <limits>
 
 namespace tavro_input {
+namespace {
+
+std::uint64_t next_revision(std::uint64_t revision) {
+    // Were it to wrap, every mirror would take all later changes for old ones.
+    return revision < std::numeric_limits<std::uint64_t>::max() ? revision + 1 : revision;
+}
+
+}  // namespace
 
 Ref<ProfileStore> ProfileStore::with_presets(Ref<PresetLibrary> presets) {
     return make_ref<ProfileStore>(std::move(presets));
@@ -48,14 +56,14 @@ UpsertOutcome ProfileStore::upsert(Profile profile) {
     if (auto reason = why_stale(entry)) return unchanged(UpsertResult::Stale, std::move(reason));
 
     state_.users.put(entry);
-    raise_revision();
+    state_.revision = next_revision(state_.revision);
     return {UpsertResult::Accepted, true, state_.revision, {state_.revision, std::move(entry.profile)}};
 }
 
 DeleteOutcome ProfileStore::delete_(std::string_view app_key) {
     const std::scoped_lock lock(mutex_);
     const bool removed = state_.users.remove_overlapping(AppClaim(app_key));
-    if (removed) raise_revision();
+    if (removed) state_.revision = next_revision(state_.revision);
 
     DeleteOutcome outcome{removed, state_.revision, current_message(app_key)};
     if (removed && outcome.message.profile) outcome.revealed_preset = outcome.message.profile->preset;
@@ -65,14 +73,20 @@ DeleteOutcome ProfileStore::delete_(std::string_view app_key) {
 
 std::vector<ProfileChangedMessage> ProfileStore::import_if_missing(std::vector<Profile> profiles) {
     const std::scoped_lock lock(mutex_);
+    // Gathered apart and added in one step, so that a failure imports none of them.
+    ProfileList imported = state_.users.extension();
+    std::uint64_t revision = state_.revision;
     std::vector<ProfileChangedMessage> changes;
     for (Profile& profile : profiles) {
         ClaimedProfile entry(std::move(profile));
-        if (state_.users.find(entry.claim) || !check_acceptable(entry) || why_preset_stays(entry)) continue;
-        state_.users.append(entry);
-        raise_revision();
-        changes.push_back({state_.revision, std::move(entry.profile)});
+        const bool has_own = state_.users.find(entry.claim) || imported.find(entry.claim);
+        if (has_own || !check_acceptable(entry) || why_preset_stays(entry)) continue;
+        revision = next_revision(revision);
+        changes.push_back({revision, entry.profile});
+        imported.append(std::move(entry));
     }
+    state_.users.absorb(std::move(imported));
+    state_.revision = revision;
     return changes;
 }
 
@@ -160,11 +174,6 @@ std::optional<std::string> ProfileStore::why_preset_stays(const ClaimedProfile& 
     const Profile* preset = presets_->list().find(entry.claim);
     if (!preset || profile_is_newer(entry.profile, *preset)) return std::nullopt;
     return interpolate("not newer than the preset {}; the preset keeps applying", quote(preset->preset.value_or("")));
-}
-
-void ProfileStore::raise_revision() {
-    // Were it to wrap, every mirror would take all later changes for old ones.
-    if (state_.revision < std::numeric_limits<std::uint64_t>::max()) ++state_.revision;
 }
 
 }  // namespace tavro_input

@@ -19,7 +19,8 @@ namespace tavro_input {
 /// The user's profiles over a library of presets: the host's own, or a client's mirror of it.
 /// It sends and saves nothing; its outcomes tell the caller what to send and when to save.
 ///
-/// Any thread may call any method, and each is one atomic step. A refusal changes nothing.
+/// Any thread may call any method, and each is one atomic step. A refusal changes nothing, and so
+/// does a failure for want of memory, unless it comes once the change is whole.
 class ProfileStore : public RefCounted {
 public:
     explicit ProfileStore(Ref<PresetLibrary> presets = PresetLibrary::builtin()) : presets_(std::move(presets)) {}
@@ -75,7 +76,6 @@ private:
     bool holds_identical(const ClaimedProfile& entry) const;
     std::optional<std::string> why_stale(const ClaimedProfile& entry) const;
     std::optional<std::string> why_preset_stays(const ClaimedProfile& entry) const;
-    void raise_revision();
 
     const Ref<PresetLibrary> presets_;
     mutable std::mutex mutex_;
