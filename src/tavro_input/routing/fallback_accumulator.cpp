@@ -24,17 +24,21 @@ FallbackOutput
 FallbackAccumulator::feed(const GestureMessage& message, const Boxed<Fallbacks>& fallbacks, HostOs host) {
     const std::scoped_lock lock(mutex_);
     const GesturePhase phase = effective_phase(message);
-    if (phase == GesturePhase::Began || phase == GesturePhase::Cancelled) axes_ = {};
-    if (phase == GesturePhase::Cancelled) return {};
+    if (phase == GesturePhase::Cancelled) {
+        axes_ = {};
+        return {};
+    }
 
+    // Worked on apart, and kept only once the output is whole, so that a failure changes nothing.
+    Axes axes = phase == GesturePhase::Began ? Axes{} : axes_;
     const Fallbacks& shortcuts = or_empty(fallbacks);
     FallbackOutput output;
-    output.counts.zoom = axes_.zoom.add_scale(message.scale.value_or(0), shortcuts.zoom_step);
-    output.counts.rotate = axes_.rotation.add_degrees(message.rotation.value_or(0), shortcuts.rotate_step_degrees);
-    press(axes_.zoom, output.counts.zoom, shortcuts, host, output);
-    press(axes_.rotation, output.counts.rotate, shortcuts, host, output);
+    output.counts.zoom = axes.zoom.add_scale(message.scale.value_or(0), shortcuts.zoom_step);
+    output.counts.rotate = axes.rotation.add_degrees(message.rotation.value_or(0), shortcuts.rotate_step_degrees);
+    press(axes.zoom, output.counts.zoom, shortcuts, host, output);
+    press(axes.rotation, output.counts.rotate, shortcuts, host, output);
 
-    if (phase == GesturePhase::Ended) axes_ = {};
+    axes_ = phase == GesturePhase::Ended ? Axes{} : axes;
     return output;
 }
 

@@ -85,8 +85,7 @@ RoutedInput LatchState::route_key(
     const std::scoped_lock lock(mutex_);
     RoutedInput routed = tavro_input::route_key(
         std::move(key), phase, auto_repeat, requested, latched_, held_set(), host, capabilities);
-    if (phase != KeyPhase::Up) use_up_latches();
-    track(routed);
+    remember_sent(routed, phase != KeyPhase::Up);
     return routed;
 }
 
@@ -97,30 +96,26 @@ RoutedInput LatchState::route_text(
     HostCapabilities capabilities) {
     const std::scoped_lock lock(mutex_);
     RoutedInput routed = tavro_input::route_text(text, replace_before, latched_, held_set(), host, capabilities);
-    if (std::ranges::any_of(routed.messages, presses_a_key)) use_up_latches();
-    track(routed);
+    remember_sent(routed, std::ranges::any_of(routed.messages, presses_a_key));
     return routed;
 }
 
 KeyPacket LatchState::key_packet(KeyPacket packet, HostOs host) {
     const std::scoped_lock lock(mutex_);
     const HostKey key = hardware_key_for_host(packet.hid_usage, packet.modifiers | latched_ | held_set(), host);
-    if (packet.is_down && !is_modifier_hid(packet.hid_usage)) use_up_latches();
-
     const KeyPacket sent{packet.is_down, key.hid_usage, key.modifiers};
-    track(sent);
+    remember_sent(sent, packet.is_down && !is_modifier_hid(packet.hid_usage));
     return sent;
 }
 
 ReleaseAll LatchState::release_all() {
     const std::scoped_lock lock(mutex_);
     ReleaseAll ups;
-    for (const KeySpec& key : keys_down_) ups.key_shortcuts.push_back({.key = key, .phase = KeyPhase::Up});
-    for (const std::uint16_t usage : physical_keys_down_)
+    for (const KeySpec& key : keys_down_.shortcuts) ups.key_shortcuts.push_back({.key = key, .phase = KeyPhase::Up});
+    for (const std::uint16_t usage : keys_down_.packets)
         ups.key_packets.push_back({.is_down = false, .hid_usage = usage});
 
-    keys_down_.clear();
-    physical_keys_down_.clear();
+    keys_down_ = {};
     hold_counts_ = {};
     latched_ = 0;
     return ups;
@@ -134,29 +129,34 @@ StoredModifiers LatchState::held_set() const {
     return set;
 }
 
-void LatchState::use_up_latches() {
-    if (one_shot_) latched_ = 0;
+/// The keys are tracked in a copy, which the latch keeps only once nothing more can fail.
+template <class Sent>
+void LatchState::remember_sent(const Sent& sent, bool uses_up_latches) {
+    KeysDown keys_down = keys_down_;
+    keys_down.track(sent);
+    keys_down_ = std::move(keys_down);
+    if (uses_up_latches && one_shot_) latched_ = 0;
 }
 
-void LatchState::track(const RoutedInput& routed) {
+void LatchState::KeysDown::track(const RoutedInput& routed) {
     for (const OutgoingInput& output : routed.messages) {
         if (const auto* shortcut = std::get_if<outgoing::KeyShortcut>(&output)) track(shortcut->message);
         if (const auto* key = std::get_if<outgoing::Key>(&output)) track(key->packet);
     }
 }
 
-void LatchState::track(const KeyShortcutMessage& sent) {
-    if (sent.phase == KeyPhase::Down) keys_down_.push_back(sent.key);
+void LatchState::KeysDown::track(const KeyShortcutMessage& sent) {
+    if (sent.phase == KeyPhase::Down) shortcuts.push_back(sent.key);
     if (sent.phase == KeyPhase::Up) {
-        if (const auto down = std::ranges::find(keys_down_, sent.key); down != keys_down_.end()) keys_down_.erase(down);
+        if (const auto down = std::ranges::find(shortcuts, sent.key); down != shortcuts.end()) shortcuts.erase(down);
     }
 }
 
-void LatchState::track(const KeyPacket& sent) {
-    const auto down = std::ranges::find(physical_keys_down_, sent.hid_usage);
-    const bool was_down = down != physical_keys_down_.end();
-    if (sent.is_down && !was_down) physical_keys_down_.push_back(sent.hid_usage);
-    if (!sent.is_down && was_down) physical_keys_down_.erase(down);
+void LatchState::KeysDown::track(const KeyPacket& sent) {
+    const auto down = std::ranges::find(packets, sent.hid_usage);
+    const bool was_down = down != packets.end();
+    if (sent.is_down && !was_down) packets.push_back(sent.hid_usage);
+    if (!sent.is_down && was_down) packets.erase(down);
 }
 
 LiteralModifiers

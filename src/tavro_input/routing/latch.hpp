@@ -72,19 +72,26 @@ public:
     ReleaseAll release_all();
 
 private:
+    /// The keys that the connection has sent down and not yet up.
+    struct KeysDown {
+        std::vector<KeySpec> shortcuts{};      ///< Once for each down that still awaits its up.
+        std::vector<std::uint16_t> packets{};  ///< Each usage once.
+
+        void track(const RoutedInput& routed);
+        void track(const KeyShortcutMessage& sent);
+        void track(const KeyPacket& sent);
+    };
+
     // These need the lock held.
     StoredModifiers held_set() const;
-    void use_up_latches();
-    void track(const RoutedInput& routed);
-    void track(const KeyShortcutMessage& sent);
-    void track(const KeyPacket& sent);
+    template <class Sent>
+    void remember_sent(const Sent& sent, bool uses_up_latches);
 
     mutable std::mutex mutex_;
     StoredModifiers latched_ = 0;
     std::array<std::uint32_t, std::popcount(modifier::all_stored)> hold_counts_{};  ///< By bit.
     bool one_shot_ = false;
-    std::vector<KeySpec> keys_down_;                 ///< Once for each down that still awaits its up.
-    std::vector<std::uint16_t> physical_keys_down_;  ///< Each usage once.
+    KeysDown keys_down_;
 };
 
 template <>

@@ -34,11 +34,17 @@ bool presses_keys(const TwoFingerOutput& output) {
 }  // namespace
 
 /// The steps of one call. Each advances the gesture and appends what the host must post for it.
+/// They work on a copy of the gesture, which becomes the router's only once every output is in hand,
+/// so that a failure on the way leaves the router as it was.
 class TwoFingerRouter::Steps {
 public:
-    explicit Steps(Gesture& gesture) : gesture_(gesture) { outputs_.reserve(outputs_per_frame); }
+    explicit Steps(const Gesture& gesture) : gesture_(gesture) { outputs_.reserve(outputs_per_frame); }
 
-    std::vector<TwoFingerOutput> outputs() && { return std::move(outputs_); }
+    /// Cannot fail.
+    std::vector<TwoFingerOutput> commit(Gesture& gesture) && {
+        gesture = gesture_;
+        return std::move(outputs_);
+    }
 
     void
     zoom_and_rotate(double scale, double rotation, GestureDelivery delivery, const Fallbacks& fallbacks, HostOs host) {
@@ -166,7 +172,7 @@ private:
         }
     }
 
-    Gesture& gesture_;
+    Gesture gesture_;
     std::vector<TwoFingerOutput> outputs_;
 };
 
@@ -189,14 +195,14 @@ std::vector<TwoFingerOutput> TwoFingerRouter::handle(
                           effective_delivery(delivery), or_empty(fallbacks), host);
     steps.pan(on_screen(message.dx), on_screen(message.dy), effective_pan(pan));
     if (phase == Ended) steps.end_in_flight(Ended);
-    return std::move(steps).outputs();
+    return std::move(steps).commit(gesture_);
 }
 
 std::vector<TwoFingerOutput> TwoFingerRouter::finish(GesturePhase phase) {
     const std::scoped_lock lock(mutex_);
     Steps steps(gesture_);
     steps.end_in_flight(phase);
-    return std::move(steps).outputs();
+    return std::move(steps).commit(gesture_);
 }
 
 }  // namespace tavro_input

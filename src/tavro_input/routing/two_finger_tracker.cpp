@@ -100,9 +100,11 @@ TwoFingerTracker::touches(double x1, double y1, double x2, double y2, double wid
     if (!is_valid(frame)) return std::nullopt;
 
     const std::scoped_lock lock(mutex_);
+    // Each message is made before the frame is kept, so that a failure changes nothing.
     if (!last_) {
+        GestureMessage began = message_for(GesturePhase::Began, {}, frame);
         last_ = frame;
-        return message_for(GesturePhase::Began, {}, frame);
+        return began;
     }
     if (was_resized(*last_, frame)) {
         last_ = frame;
@@ -113,8 +115,9 @@ TwoFingerTracker::touches(double x1, double y1, double x2, double y2, double wid
 
     const Motion motion = motion_between(*last_, frame);
     if (!all_finite({motion.scale, motion.rotation, motion.dx, motion.dy})) return std::nullopt;
+    GestureMessage changed = message_for(GesturePhase::Changed, motion, frame);
     last_ = frame;
-    return message_for(GesturePhase::Changed, motion, frame);
+    return changed;
 }
 
 bool TwoFingerTracker::is_active() const {
