@@ -1,5 +1,7 @@
 #pragma once
 
+#include <tavro_input/reflect/language.hpp>
+
 #include <cstddef>
 #include <cstdint>
 #include <span>

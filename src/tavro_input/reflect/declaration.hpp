@@ -3,6 +3,8 @@
 // Every type that crosses JSON or the boundary specialises `declaration` once, beside its
 // definition. Its JSON forms, its buffer form and its description are all derived from that.
 
+#include <tavro_input/reflect/language.hpp>
+
 #include <concepts>
 #include <string_view>
 #include <type_traits>

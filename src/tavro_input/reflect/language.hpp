@@ -1,0 +1,10 @@
+#pragma once
+
+// The headers at the root of the C++ interface include this before anything else of ours, so that a
+// caller who builds with an older language is told why at once, not by the first use of std::expected.
+
+#include <version>
+
+#if !defined(__cpp_lib_expected)
+#error "The C++ interface of tavro-input needs C++23 (std::expected): build with -std=c++23, or cxx_std_23 in CMake."
+#endif
