@@ -105,6 +105,10 @@ void expect_survives_every_failure(const Case& test) {
     const std::string succeeded = answer(*succeeding, test.call).text;
     ASSERT_NE(succeeded, "internal");
     const std::vector<std::string> changed = answers(*succeeding, test.later);
+    const auto internal_answers = [](const std::vector<std::string>& texts) {
+        return std::ranges::count(texts, "internal");
+    };
+    ASSERT_EQ(internal_answers(untouched) + internal_answers(changed), 0);
 
     // The sweep goes on past a broken object, so that a sanitizer sees what later failures do too.
     int broken = 0;
@@ -133,7 +137,6 @@ std::string on_handle(std::string_view members = "") {
 }
 
 // The overlapping profiles of the store's cases: "Draw" claims the app of "Mine" by an alias.
-
 const std::string mine =
     R"({"schema":1,"appKey":"com.a.app","aliases":["a.exe"],"name":"Mine","updatedAt":"2030-01-01T00:00:00Z","groups":[]})";
 const std::string draw =
