@@ -5,6 +5,11 @@
  *                {"error":{"code":"<stable code>","message":"<English text for logs>"}}
  *            A call never fails in any other way, and no exception reaches the caller.
  *
+ * Failure    The code "internal" stands for an unexpected failure inside a method, such as
+ *            exhausted memory. Every object that the method touched is left as it was, or with the
+ *            method's whole change, and goes on working. Exhausted memory anywhere else in a call,
+ *            as while the answer is copied out, ends the process.
+ *
  * Depth      A result, like an argument, nests at most 127 levels; an answer and the arguments
  *            object take one more. A reader for answers must allow 128.
  *
