@@ -55,6 +55,7 @@ struct Case {
 
 struct Answer {
     std::string text;  ///< The result, the error's text, or "internal" for an exception.
+    bool ok = false;
     bool failed_one = false;
 };
 
@@ -68,8 +69,9 @@ Answer answer(JsonApi& api, const Call& call, int failing = -1) {
     }
     const bool failed_one = failing >= 0 && allocations_before_failure < 0;
     allocations_before_failure = -1;
-    if (!result) return {"internal", failed_one};
-    return {*result ? **result : result->error().to_string(), failed_one};
+    if (!result) return {"internal", false, failed_one};
+    if (!*result) return {result->error().to_string(), false, failed_one};
+    return {std::move(**result), true, failed_one};
 }
 
 std::vector<std::string> answers(JsonApi& api, const std::vector<Call>& calls) {
@@ -80,7 +82,7 @@ std::vector<std::string> answers(JsonApi& api, const std::vector<Call>& calls) {
 
 Ref<JsonApi> set_up(const Case& test) {
     Ref<JsonApi> api = make_ref<JsonApi>();
-    for (const Call& call : test.setup) EXPECT_NE(answer(*api, call).text, "internal");
+    for (const Call& call : test.setup) EXPECT_TRUE(answer(*api, call).ok) << call.method << " " << call.args;
     return api;
 }
 
@@ -102,8 +104,8 @@ void expect_survives_every_failure(const Case& test) {
     SCOPED_TRACE(interpolate("{} {}", test.call.method, test.call.args));
     const std::vector<std::string> untouched = answers(*set_up(test), test.later);
     const Ref<JsonApi> succeeding = set_up(test);
-    const std::string succeeded = answer(*succeeding, test.call).text;
-    ASSERT_NE(succeeded, "internal");
+    const Answer succeeded = answer(*succeeding, test.call);
+    ASSERT_TRUE(succeeded.ok) << succeeded.text;
     const std::vector<std::string> changed = answers(*succeeding, test.later);
     const auto internal_answers = [](const std::vector<std::string>& texts) {
         return std::ranges::count(texts, "internal");
@@ -117,11 +119,11 @@ void expect_survives_every_failure(const Case& test) {
         const Ref<JsonApi> api = set_up(test);
         const Answer called = answer(*api, test.call, failing);
         if (!called.failed_one) {
-            EXPECT_EQ(called.text, succeeded);
+            EXPECT_EQ(called.text, succeeded.text);
             break;
         }
         // Some requests may fail harmlessly, as a string's shrink_to_fit does.
-        EXPECT_TRUE(called.text == "internal" || called.text == succeeded) << "allocation " << failing;
+        EXPECT_TRUE(called.text == "internal" || called.text == succeeded.text) << "allocation " << failing;
         const std::vector<std::string> after = answers(*api, test.later);
         if (after == untouched || after == changed || broken++ > 0) continue;
         first_broken = interpolate(
@@ -271,11 +273,13 @@ TEST(FailedAllocations, LeaveTheGestureObjectsAsTheyWereOrChangedWhole) {
     };
     const std::vector<Call> accumulating = {
         {"fallbackAccumulator.new", ""},
-        {"fallbackAccumulator.feed", gesture_call(R"("phase":"began","scale":0.15,"rotation":2)", "," + fallbacks)},
+        {"fallbackAccumulator.feed",
+         gesture_call(R"("phase":"began","scale":0.15,"rotation":2)", R"(,"host":"mac",)" + fallbacks)},
     };
     const std::vector<Call> accumulator_checks = {
         {"fallbackAccumulator.feedDeltas", on_handle(R"("scale":0.05,"rotation":3)")},
-        {"fallbackAccumulator.feed", gesture_call(R"("phase":"ended","scale":0.1,"rotation":-9)", "," + fallbacks)},
+        {"fallbackAccumulator.feed",
+         gesture_call(R"("phase":"ended","scale":0.1,"rotation":-9)", R"(,"host":"mac",)" + fallbacks)},
     };
     const std::vector<Case> cases = {
         {{{"twoFingerTracker.new", ""}},
@@ -298,7 +302,7 @@ TEST(FailedAllocations, LeaveTheGestureObjectsAsTheyWereOrChangedWhole) {
         {routing, {"twoFingerRouter.handle", gesture_call(R"("phase":"ended","scale":0.1,"dx":4)")}, router_checks},
         {routing, {"twoFingerRouter.finish", on_handle(R"("phase":"ended")")}, router_checks},
         {accumulating,
-         {"fallbackAccumulator.feed", gesture_call(R"("scale":0.35,"rotation":-12)", "," + fallbacks)},
+         {"fallbackAccumulator.feed", gesture_call(R"("scale":0.35,"rotation":-12)", R"(,"host":"mac",)" + fallbacks)},
          accumulator_checks},
         {accumulating,
          {"fallbackAccumulator.feedDeltas", on_handle(R"("scale":0.3,"rotation":9)")},
