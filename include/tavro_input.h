@@ -5,10 +5,11 @@
  *                {"error":{"code":"<stable code>","message":"<English text for logs>"}}
  *            A call never fails in any other way, and no exception reaches the caller.
  *
- * Failure    The code "internal" stands for an unexpected failure inside a method, such as
- *            exhausted memory. Every object that the method touched is left as it was, or with the
- *            method's whole change, and goes on working. Exhausted memory anywhere else in a call,
- *            as while the answer is copied out, ends the process.
+ * Failure    The code "internal" stands for an unexpected failure while the call reads its
+ *            arguments, runs its method or writes its result, such as exhausted memory. Every object
+ *            that the method touched is left as it was, or with the method's whole change, and goes
+ *            on working; the answer does not say which. Exhausted memory anywhere else, as when
+ *            malloc has no room for the answer, ends the process.
  *
  * Depth      A result, like an argument, nests at most 127 levels; an answer and the arguments
  *            object take one more. A reader for answers must allow 128.
