@@ -148,6 +148,10 @@ const std::string paint =
 const std::string other_apps =
     R"({"schema":1,"appKey":"*","name":"Rest","updatedAt":"2030-01-01T00:00:00Z","groups":[]})";
 
+Call upsert(std::string_view profile) {
+    return {"profileStore.upsert", on_handle(interpolate(R"("profile":{})", profile))};
+}
+
 /// What the host asks of its store, read and written, ending with a load over all of it.
 const std::vector<Call> store_checks = {
     {"profileStore.revision", on_handle()},
@@ -158,29 +162,22 @@ const std::vector<Call> store_checks = {
     {"profileStore.current", on_handle(R"("appKey":"*")")},
     {"profileStore.snapshot", on_handle()},
     {"profileStore.delete", on_handle(R"("appKey":"a.exe")")},
-    {"profileStore.upsert", on_handle(R"("profile":)" + draw)},
-    {"profileStore.upsert", on_handle(R"("profile":)" + paint)},
+    upsert(draw),
+    upsert(paint),
     {"profileStore.delete", on_handle(R"("appKey":"*")")},
     {"profileStore.saveJson", on_handle()},
     {"profileStore.loadJson", on_handle(R"("json":[)" + mine + "," + paint + "]")},
     {"profileStore.userProfiles", on_handle()},
 };
 
-const std::vector<Call> store_with_mine = {
-    {"profileStore.new", ""},
-    {"profileStore.upsert", on_handle(R"("profile":)" + mine)},
-};
+const std::vector<Call> store_with_mine = {{"profileStore.new", ""}, upsert(mine)};
 
-const std::vector<Call> store_with_mine_and_rest = {
-    {"profileStore.new", ""},
-    {"profileStore.upsert", on_handle(R"("profile":)" + mine)},
-    {"profileStore.upsert", on_handle(R"("profile":)" + other_apps)},
-};
+const std::vector<Call> store_with_mine_and_rest = {{"profileStore.new", ""}, upsert(mine), upsert(other_apps)};
 
 TEST(FailedAllocations, LeaveTheStoreAsItWasOrChangedWhole) {
     const std::vector<Case> cases = {
-        {store_with_mine, {"profileStore.upsert", on_handle(R"("profile":)" + draw)}, store_checks},
-        {store_with_mine, {"profileStore.upsert", on_handle(R"("profile":)" + paint)}, store_checks},
+        {store_with_mine, upsert(draw), store_checks},
+        {store_with_mine, upsert(paint), store_checks},
         {store_with_mine_and_rest, {"profileStore.delete", on_handle(R"("appKey":"a.exe")")}, store_checks},
         {store_with_mine_and_rest,
          {"profileStore.applyChanged", on_handle(R"("message":{"revision":7,"profile":)" + draw + "}")},

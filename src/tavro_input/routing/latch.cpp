@@ -104,7 +104,8 @@ KeyPacket LatchState::key_packet(KeyPacket packet, HostOs host) {
     const std::scoped_lock lock(mutex_);
     const HostKey key = hardware_key_for_host(packet.hid_usage, packet.modifiers | latched_ | held_set(), host);
     const KeyPacket sent{packet.is_down, key.hid_usage, key.modifiers};
-    remember_sent(sent, packet.is_down && !is_modifier_hid(packet.hid_usage));
+    keys_down_.track(sent);  // One step, which changes nothing if it fails.
+    if (packet.is_down && !is_modifier_hid(packet.hid_usage)) use_up_latches();
     return sent;
 }
 
@@ -129,13 +130,17 @@ StoredModifiers LatchState::held_set() const {
     return set;
 }
 
-/// The keys are tracked in a copy, which the latch keeps only once nothing more can fail.
-template <class Sent>
-void LatchState::remember_sent(const Sent& sent, bool uses_up_latches) {
+void LatchState::use_up_latches() {
+    if (one_shot_) latched_ = 0;
+}
+
+/// The messages may press and let go of several keys, so they are tracked in a copy, which the latch
+/// keeps only once nothing more can fail.
+void LatchState::remember_sent(const RoutedInput& routed, bool uses_up_latches) {
     KeysDown keys_down = keys_down_;
-    keys_down.track(sent);
+    keys_down.track(routed);
     keys_down_ = std::move(keys_down);
-    if (uses_up_latches && one_shot_) latched_ = 0;
+    if (uses_up_latches) use_up_latches();
 }
 
 void LatchState::KeysDown::track(const RoutedInput& routed) {

@@ -84,8 +84,8 @@ private:
 
     // These need the lock held.
     StoredModifiers held_set() const;
-    template <class Sent>
-    void remember_sent(const Sent& sent, bool uses_up_latches);
+    void use_up_latches();
+    void remember_sent(const RoutedInput& routed, bool uses_up_latches);
 
     mutable std::mutex mutex_;
     StoredModifiers latched_ = 0;
