@@ -51,6 +51,7 @@ struct Case {
     std::vector<Call> setup;
     Call call;
     std::vector<Call> later;
+    bool fails_whole = false;  ///< A failure may not leave the change made either, as a constructor's may not.
 };
 
 struct Answer {
@@ -125,12 +126,18 @@ void expect_survives_every_failure(const Case& test) {
         // Some requests may fail harmlessly, as a string's shrink_to_fit does.
         EXPECT_TRUE(called.text == "internal" || called.text == succeeded.text) << "allocation " << failing;
         const std::vector<std::string> after = answers(*api, test.later);
-        if (after == untouched || after == changed || broken++ > 0) continue;
+        const bool as_allowed = after == untouched || (after == changed && !(test.fails_whole && !called.ok));
+        if (as_allowed || broken++ > 0) continue;
+        if (after == changed) {
+            first_broken = interpolate(
+                "after allocation {} failed, the change was kept although the call failed", failing);
+            continue;
+        }
         first_broken = interpolate(
             "after allocation {} failed, unlike an untouched object:{}\nand unlike a changed one:{}", failing,
             differences(after, untouched), differences(after, changed));
     }
-    EXPECT_EQ(broken, 0) << "failed allocations left the object unlike both, the first " << first_broken;
+    EXPECT_EQ(broken, 0) << "failed allocations broke the object, the first " << first_broken;
 }
 
 /// The arguments of a call on the first object that a case makes.
@@ -320,15 +327,17 @@ TEST(FailedAllocations, LeaveTheHandleTableAsItWasOrChangedWhole) {
         {"handle.release", on_handle()},
         {"presets.new", ""},
     };
+    // A failed constructor leaves no object, and the next one gets the handle that it would have had.
+    const Call next_object = {"latchState.new", ""};
     const std::vector<Case> cases = {
-        {presets, {"profileStore.new", R"({"presets":1})"}, handle_checks},
-        {presets, {"profileStore.new", ""}, handle_checks},
-        {presets, {"presets.new", R"({"profiles":[)" + mine + "," + paint + "]}"}, handle_checks},
+        {presets, {"profileStore.new", R"({"presets":1})"}, handle_checks, true},
+        {presets, {"profileStore.new", ""}, handle_checks, true},
+        {presets, {"presets.new", R"({"profiles":[)" + mine + "," + paint + "]}"}, handle_checks, true},
         {presets, {"handle.release", on_handle()}, handle_checks},
-        {{}, {"latchState.new", ""}, {{"latchState.state", on_handle()}, {"twoFingerTracker.new", ""}}},
-        {{}, {"twoFingerTracker.new", ""}, {{"twoFingerTracker.isActive", on_handle()}}},
-        {{}, {"twoFingerRouter.new", ""}, {{"twoFingerRouter.finish", on_handle()}}},
-        {{}, {"fallbackAccumulator.new", ""}, {{"fallbackAccumulator.reset", on_handle()}}},
+        {{}, {"latchState.new", ""}, {{"latchState.state", on_handle()}, {"twoFingerTracker.new", ""}}, true},
+        {{}, {"twoFingerTracker.new", ""}, {{"twoFingerTracker.isActive", on_handle()}, next_object}, true},
+        {{}, {"twoFingerRouter.new", ""}, {{"twoFingerRouter.finish", on_handle()}, next_object}, true},
+        {{}, {"fallbackAccumulator.new", ""}, {{"fallbackAccumulator.reset", on_handle()}, next_object}, true},
     };
     for (const Case& test : cases) expect_survives_every_failure(test);
 }

@@ -25,10 +25,13 @@ using HandleObject = std::variant<Ref<PresetLibrary>,
 /// a method works on its own reference, which keeps the object alive through a release.
 class HandleTable {
 public:
-    std::uint64_t insert(HandleObject object) {
+    /// Puts `object` in the table under the next handle, after `answer(handle)` has made whatever the
+    /// call gives back. When either fails, the table is as it was and the next object gets that handle.
+    void insert(HandleObject object, const auto& answer) {
         const std::scoped_lock lock(mutex_);
-        objects_.emplace(next_handle_, std::move(object));
-        return next_handle_++;
+        answer(next_handle_);
+        objects_.emplace(next_handle_, std::move(object));  // Which has no effect if it fails.
+        ++next_handle_;
     }
 
     /// Empty when the handle is not in the table, or holds another kind of object.

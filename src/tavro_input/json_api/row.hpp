@@ -98,8 +98,14 @@ Result<void> answer(T&& result, HandleTable& table, json::Writer& writer) {
     } else if constexpr (std::same_as<T, SortedJson>) {
         writer.verbatim(result.text);
     } else if constexpr (ObjectRef<T>) {
-        json::write_into<json::Order::Declared>(
-            writer, TextMap<std::uint64_t>{{"handle", table.insert(std::forward<T>(result))}});
+        // The object goes into the table last, so that a failure leaves nothing behind. The answer is a
+        // few bytes in room that the writer holds from the start, and nothing after it allocates.
+        table.insert(std::forward<T>(result), [&writer](std::uint64_t number) {
+            writer.begin_object();
+            writer.key("handle");
+            writer.integer(number);
+            writer.end_object();
+        });
     } else {
         json::write_into<json::Order::Sorted>(writer, result);
     }
