@@ -134,29 +134,41 @@ void LatchState::use_up_latches() {
     if (one_shot_) latched_ = 0;
 }
 
-/// The messages may press and let go of several keys, so they are tracked in a copy, which the latch
-/// keeps only once nothing more can fail.
 void LatchState::remember_sent(const RoutedInput& routed, bool uses_up_latches) {
-    KeysDown keys_down = keys_down_;
-    keys_down.track(routed);
-    keys_down_ = std::move(keys_down);
+    keys_down_.track(routed);
     if (uses_up_latches) use_up_latches();
 }
 
+/// The messages may press and let go of several keys. Whatever can fail comes first: an entry for
+/// each new down, made apart, and room for each usage. The steps after it cannot fail.
 void LatchState::KeysDown::track(const RoutedInput& routed) {
+    std::list<KeySpec> pressed;
+    std::size_t usages_pressed = 0;
     for (const OutgoingInput& output : routed.messages) {
-        if (const auto* shortcut = std::get_if<outgoing::KeyShortcut>(&output)) track(shortcut->message);
+        if (const auto* shortcut = std::get_if<outgoing::KeyShortcut>(&output)) {
+            if (shortcut->message.phase == KeyPhase::Down) pressed.push_back(shortcut->message.key);
+        }
+        if (const auto* key = std::get_if<outgoing::Key>(&output)) usages_pressed += key->packet.is_down ? 1 : 0;
+    }
+    if (packets.capacity() - packets.size() < usages_pressed) {
+        // Growing as push_back does, so that a call copies the usages only as often as push_back would.
+        packets.reserve(std::max(packets.size() + usages_pressed, 2 * packets.capacity()));
+    }
+
+    for (const OutgoingInput& output : routed.messages) {
+        if (const auto* shortcut = std::get_if<outgoing::KeyShortcut>(&output)) track(shortcut->message, pressed);
         if (const auto* key = std::get_if<outgoing::Key>(&output)) track(key->packet);
     }
 }
 
-void LatchState::KeysDown::track(const KeyShortcutMessage& sent) {
-    if (sent.phase == KeyPhase::Down) shortcuts.push_back(sent.key);
+void LatchState::KeysDown::track(const KeyShortcutMessage& sent, std::list<KeySpec>& pressed) {
+    if (sent.phase == KeyPhase::Down) shortcuts.splice(shortcuts.end(), pressed, pressed.begin());
     if (sent.phase == KeyPhase::Up) {
         if (const auto down = std::ranges::find(shortcuts, sent.key); down != shortcuts.end()) shortcuts.erase(down);
     }
 }
 
+/// Changes nothing if it fails, and cannot fail when there is room for a usage.
 void LatchState::KeysDown::track(const KeyPacket& sent) {
     const auto down = std::ranges::find(packets, sent.hid_usage);
     const bool was_down = down != packets.end();

@@ -9,6 +9,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <list>
 #include <mutex>
 #include <string_view>
 #include <variant>
@@ -73,13 +74,18 @@ public:
 
 private:
     /// The keys that the connection has sent down and not yet up.
+    /// A call pays for the keys that it sends, and for finding the down that an up lets go of, but never
+    /// for the others: the same key may stand down many times over, so there is no bound on them.
     struct KeysDown {
-        std::vector<KeySpec> shortcuts{};      ///< Once for each down that still awaits its up.
-        std::vector<std::uint16_t> packets{};  ///< Each usage once.
+        std::list<KeySpec> shortcuts{};        ///< Once for each down that still awaits its up, oldest first.
+        std::vector<std::uint16_t> packets{};  ///< Each usage once, in the order they went down.
 
+        /// All or nothing: a failure leaves the keys as they were.
         void track(const RoutedInput& routed);
-        void track(const KeyShortcutMessage& sent);
         void track(const KeyPacket& sent);
+
+        /// Takes the entry of the next down from `pressed`, so that it cannot fail.
+        void track(const KeyShortcutMessage& sent, std::list<KeySpec>& pressed);
     };
 
     // These need the lock held.
