@@ -4,6 +4,7 @@
 #include <tavro_input.h>
 
 #include <tavro_input/json/document.hpp>
+#include <tavro_input/routing/latch.hpp>
 #include <tavro_input/store/profile_store.hpp>
 #include <tavro_input/text/message.hpp>
 #include <tavro_input/wire/gesture.hpp>
@@ -146,6 +147,38 @@ Timed upserting(std::size_t profiles) {
     });
 }
 
+RoutedInput route_b(LatchState& latch, KeyPhase phase) {
+    HostCapabilities capabilities;
+    capabilities.key_shortcut = true;
+    KeySpec b;
+    b.character = "b";
+    return latch.route_key(b, phase, phase == KeyPhase::Down, 0, HostOs::Mac, capabilities);
+}
+
+/// A latch that holds `downs` presses of the key "b", each awaiting its up.
+Ref<LatchState> latch_with_keys_down(std::size_t downs) {
+    Ref<LatchState> latch = make_ref<LatchState>();
+    for (std::size_t down = 0; down < downs; ++down) route_b(*latch, KeyPhase::Down);
+    return latch;
+}
+
+/// One more "b" down and the oldest let go again, so that each iteration leaves as many down.
+Timed routing_keys(std::size_t downs) {
+    return timed([latch = latch_with_keys_down(downs)] {
+        route_b(*latch, KeyPhase::Down);
+        return route_b(*latch, KeyPhase::Up);
+    });
+}
+
+/// Two taps, which leave as many down.
+Timed routing_text(std::size_t downs) {
+    return timed([latch = latch_with_keys_down(downs)] {
+        HostCapabilities capabilities;
+        capabilities.key_shortcut = true;
+        return latch->route_text("ab", 0, HostOs::Mac, capabilities);
+    });
+}
+
 Timed reading_an_object(std::size_t members, auto list_members) {
     std::string text = "{";
     for (std::size_t member = 0; member < members; ++member) {
@@ -193,6 +226,8 @@ std::vector<Comparison> comparisons() {
             "encode_pencil_packet, 255 samples", timed([=] { return encode_pencil_packet(samples, true); }), packet),
         {"load_json, 10,000 profiles", "1,000 profiles", 15, loading(10'000), loading(1'000)},
         {"upsert, 10,000 profiles", "1,000 profiles", 15, upserting(10'000), upserting(1'000)},
+        {"latchState.routeKey, 20,000 keys down", "1,000 keys down", 1.5, routing_keys(20'000), routing_keys(1'000)},
+        {"latchState.routeText, 20,000 keys down", "1,000 keys down", 1.5, routing_text(20'000), routing_text(1'000)},
         scaling("parse, 100,000 members", &json::Value::members_as_written),
         scaling("parse and sort, 100,000 members", &json::Value::members),
     };
