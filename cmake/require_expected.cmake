@@ -1,0 +1,21 @@
+# Stops at configure when the compiler, with its standard library, cannot build the library, which
+# needs C++23's std::expected. Otherwise the build would get far and then fail on the first header.
+
+include(CheckCXXSourceCompiles)
+
+block(SCOPE_FOR VARIABLES)
+  set(CMAKE_CXX_STANDARD 23)
+  set(CMAKE_CXX_STANDARD_REQUIRED ON)
+  set(CMAKE_CXX_EXTENSIONS OFF)
+  set(CMAKE_REQUIRED_QUIET ON)
+  check_cxx_source_compiles([[
+    #include <expected>
+    int main() { return std::expected<int, char>(0).value(); }
+  ]] TAVRO_INPUT_HAS_STD_EXPECTED)
+  if(NOT TAVRO_INPUT_HAS_STD_EXPECTED)
+    message(FATAL_ERROR
+      "tavro-input needs C++23's std::expected, which ${CMAKE_CXX_COMPILER_ID} ${CMAKE_CXX_COMPILER_VERSION} "
+      "(${CMAKE_CXX_COMPILER}) with its standard library does not give. GCC 12 and Clang 19 are known to work: "
+      "choose one with CMAKE_CXX_COMPILER, in a new build folder.")
+  endif()
+endblock()
