@@ -8,7 +8,8 @@
  * Failure    The code "internal" stands for an unexpected failure while the call reads its
  *            arguments, runs its method or writes its result, such as exhausted memory. Every object
  *            that the method touched is left as it was, or with the method's whole change, and goes
- *            on working; the answer does not say which. Exhausted memory anywhere else, as when
+ *            on working; the answer does not say which. A constructor that fails this way leaves
+ *            no object, and its handle goes to the next. Exhausted memory anywhere else, as when
  *            malloc has no room for the answer, ends the process.
  *
  * Depth      A result, like an argument, nests at most 127 levels; an answer and the arguments
