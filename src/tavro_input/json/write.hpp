@@ -14,8 +14,8 @@ namespace tavro_input::json {
 
 /// The order of an object's members.
 enum class Order {
-    /// For the wire and for profile files. `extra` is written where it is declared, unexamined: a
-    /// member that it shares with the record appears twice.
+    /// For the wire and for profile files. `extra` is read again and its members written by name where
+    /// it is declared: a member that it shares with the record appears twice.
     Declared,
     /// By name, for the method table and the store file. Of a member that `extra` shares with the
     /// record, the one declared later is written: the one a reader of the other order would keep.
