@@ -51,7 +51,7 @@ struct Case {
     std::vector<Call> setup;
     Call call;
     std::vector<Call> later;
-    bool fails_whole = false;  ///< A failure may not leave the change made either, as a constructor's may not.
+    bool fails_whole = false;  ///< A failed call must leave the object untouched, as a failed constructor leaves none.
 };
 
 struct Answer {
@@ -126,11 +126,14 @@ void expect_survives_every_failure(const Case& test) {
         // Some requests may fail harmlessly, as a string's shrink_to_fit does.
         EXPECT_TRUE(called.text == "internal" || called.text == succeeded.text) << "allocation " << failing;
         const std::vector<std::string> after = answers(*api, test.later);
-        const bool as_allowed = after == untouched || (after == changed && !(test.fails_whole && !called.ok));
+        // A call that answers has made its change; one that fails has made none, or all of it if it may.
+        const bool as_allowed = called.ok ? after == changed
+                                          : after == untouched || (after == changed && !test.fails_whole);
         if (as_allowed || broken++ > 0) continue;
-        if (after == changed) {
+        if (after == untouched || after == changed) {
             first_broken = interpolate(
-                "after allocation {} failed, the change was kept although the call failed", failing);
+                "after allocation {} failed, the call answered {} and left the object {}", failing,
+                called.ok ? "ok" : "internal", after == changed ? "changed" : "untouched");
             continue;
         }
         first_broken = interpolate(

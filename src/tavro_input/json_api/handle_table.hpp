@@ -27,6 +27,7 @@ class HandleTable {
 public:
     /// Puts `object` in the table under the next handle, after `answer(handle)` has made whatever the
     /// call gives back. When either fails, the table is as it was and the next object gets that handle.
+    /// `answer` runs under the table's lock, so it must not use the table.
     void insert(HandleObject object, const auto& answer) {
         const std::scoped_lock lock(mutex_);
         answer(next_handle_);

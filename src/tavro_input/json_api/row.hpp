@@ -99,7 +99,7 @@ Result<void> answer(T&& result, HandleTable& table, json::Writer& writer) {
         writer.verbatim(result.text);
     } else if constexpr (ObjectRef<T>) {
         // The object goes into the table last, so that a failure leaves nothing behind. The answer is a
-        // few bytes in room that the writer holds from the start, and nothing after it allocates.
+        // few bytes in room that the writer holds from the start, and nothing after the insertion allocates.
         table.insert(std::forward<T>(result), [&writer](std::uint64_t number) {
             writer.begin_object();
             writer.key("handle");

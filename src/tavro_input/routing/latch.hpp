@@ -74,8 +74,9 @@ public:
 
 private:
     /// The keys that the connection has sent down and not yet up.
-    /// A call pays for the keys that it sends, and for finding the down that an up lets go of, but never
-    /// for the others: the same key may stand down many times over, so there is no bound on them.
+    /// A call pays for the keys that it sends and for finding what they let go of, but never for the other
+    /// shortcuts down: the same key may stand down many times over, so there is no bound on them. The
+    /// usages down are at most 65,536.
     struct KeysDown {
         std::list<KeySpec> shortcuts{};        ///< Once for each down that still awaits its up, oldest first.
         std::vector<std::uint16_t> packets{};  ///< Each usage once, in the order they went down.
