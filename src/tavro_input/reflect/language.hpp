@@ -6,5 +6,5 @@
 #include <version>
 
 #if !defined(__cpp_lib_expected)
-#error "The C++ interface of tavro-input needs C++23's std::expected, which this compiler or its standard library lacks, at least in the language mode in use."
+#error "tavro-input's C++ interface needs C++23's std::expected, which this compiler or its standard library lacks."
 #endif
