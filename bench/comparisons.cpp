@@ -147,12 +147,16 @@ Timed upserting(std::size_t profiles) {
     });
 }
 
-RoutedInput route_b(LatchState& latch, KeyPhase phase) {
+HostCapabilities taking_shortcuts() {
     HostCapabilities capabilities;
     capabilities.key_shortcut = true;
+    return capabilities;
+}
+
+RoutedInput route_b(LatchState& latch, KeyPhase phase) {
     KeySpec b;
     b.character = "b";
-    return latch.route_key(b, phase, phase == KeyPhase::Down, 0, HostOs::Mac, capabilities);
+    return latch.route_key(b, phase, phase == KeyPhase::Down, 0, HostOs::Mac, taking_shortcuts());
 }
 
 /// A latch that holds `downs` presses of the key "b", each awaiting its up.
@@ -173,9 +177,7 @@ Timed routing_keys(std::size_t downs) {
 /// Two taps, which leave as many down.
 Timed routing_text(std::size_t downs) {
     return timed([latch = latch_with_keys_down(downs)] {
-        HostCapabilities capabilities;
-        capabilities.key_shortcut = true;
-        return latch->route_text("ab", 0, HostOs::Mac, capabilities);
+        return latch->route_text("ab", 0, HostOs::Mac, taking_shortcuts());
     });
 }
 
