@@ -23,6 +23,7 @@ block(SCOPE_FOR VARIABLES)
     message(FATAL_ERROR
       "tavro-input needs C++23's std::expected, which ${CMAKE_CXX_COMPILER_ID} ${CMAKE_CXX_COMPILER_VERSION} "
       "(${CMAKE_CXX_COMPILER}) with its standard library does not give. GCC 12 and Clang 19 are known to work: "
-      "choose one with CMAKE_CXX_COMPILER, in a new build folder.")
+      "choose one with -DCMAKE_CXX_COMPILER, in a new build folder, or in this one with --fresh and your other "
+      "settings again.")
   endif()
 endblock()
