@@ -17,6 +17,8 @@
 #include <cstring>
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -153,24 +155,25 @@ HostCapabilities taking_shortcuts() {
     return capabilities;
 }
 
-RoutedInput route_b(LatchState& latch, KeyPhase phase) {
-    KeySpec b;
-    b.character = "b";
-    return latch.route_key(b, phase, phase == KeyPhase::Down, 0, HostOs::Mac, taking_shortcuts());
+RoutedInput route(LatchState& latch, std::string character, KeyPhase phase) {
+    KeySpec key;
+    key.character = std::move(character);
+    return latch.route_key(key, phase, phase == KeyPhase::Down, 0, HostOs::Mac, taking_shortcuts());
 }
 
 /// A latch that holds `downs` presses of the key "b", each awaiting its up.
 Ref<LatchState> latch_with_keys_down(std::size_t downs) {
     Ref<LatchState> latch = make_ref<LatchState>();
-    for (std::size_t down = 0; down < downs; ++down) route_b(*latch, KeyPhase::Down);
+    for (std::size_t down = 0; down < downs; ++down) route(*latch, "b", KeyPhase::Down);
     return latch;
 }
 
-/// One more "b" down and the oldest let go again, so that each iteration leaves as many down.
-Timed routing_keys(std::size_t downs) {
-    return timed([latch = latch_with_keys_down(downs)] {
-        route_b(*latch, KeyPhase::Down);
-        return route_b(*latch, KeyPhase::Up);
+/// A down of `character` and its up, so that each iteration leaves as many down. The up of "b" lets go of
+/// the oldest down; that of another key searches past every "b".
+Timed routing_keys(std::size_t downs, std::string character) {
+    return timed([latch = latch_with_keys_down(downs), character = std::move(character)] {
+        route(*latch, character, KeyPhase::Down);
+        return route(*latch, character, KeyPhase::Up);
     });
 }
 
@@ -228,7 +231,10 @@ std::vector<Comparison> comparisons() {
             "encode_pencil_packet, 255 samples", timed([=] { return encode_pencil_packet(samples, true); }), packet),
         {"load_json, 10,000 profiles", "1,000 profiles", 15, loading(10'000), loading(1'000)},
         {"upsert, 10,000 profiles", "1,000 profiles", 15, upserting(10'000), upserting(1'000)},
-        {"latchState.routeKey, 20,000 keys down", "1,000 keys down", 1.5, routing_keys(20'000), routing_keys(1'000)},
+        {"latchState.routeKey, 20,000 keys down", "1,000 keys down", 1.5, routing_keys(20'000, "b"),
+         routing_keys(1'000, "b")},
+        {"latchState.routeKey of a later key, 20,000 down", "1,000 keys down", 30, routing_keys(20'000, "c"),
+         routing_keys(1'000, "c")},
         {"latchState.routeText, 20,000 keys down", "1,000 keys down", 1.5, routing_text(20'000), routing_text(1'000)},
         scaling("parse, 100,000 members", &json::Value::members_as_written),
         scaling("parse and sort, 100,000 members", &json::Value::members),

@@ -13,6 +13,9 @@ StoredModifiers modifier_at(std::size_t bit) { return static_cast<StoredModifier
 
 bool presses_a_key(const OutgoingInput& output) { return !std::holds_alternative<outgoing::Text>(output); }
 
+/// The most usages that can be down at once, each of them once.
+constexpr std::size_t every_usage = std::size_t{std::numeric_limits<std::uint16_t>::max()} + 1;
+
 }  // namespace
 
 StoredModifiers LatchState::latched() const {
@@ -140,7 +143,8 @@ void LatchState::remember_sent(const RoutedInput& routed, bool uses_up_latches) 
 }
 
 /// The messages may press and let go of several keys. Whatever can fail comes first: an entry for
-/// each new down, made apart, and room for each usage. The steps after it cannot fail.
+/// each new down, made apart, and room for every usage that the call may leave down. The steps after it
+/// cannot fail.
 void LatchState::KeysDown::track(const RoutedInput& routed) {
     std::list<KeySpec> pressed;
     std::size_t usages_pressed = 0;
@@ -150,9 +154,10 @@ void LatchState::KeysDown::track(const RoutedInput& routed) {
         }
         if (const auto* key = std::get_if<outgoing::Key>(&output)) usages_pressed += key->packet.is_down ? 1 : 0;
     }
-    if (packets.capacity() - packets.size() < usages_pressed) {
+    const std::size_t room = std::min(packets.size() + usages_pressed, every_usage);
+    if (packets.capacity() < room) {
         // Growing as push_back does, so that a call copies the usages only as often as push_back would.
-        packets.reserve(std::max(packets.size() + usages_pressed, 2 * packets.capacity()));
+        packets.reserve(std::min(std::max(room, 2 * packets.capacity()), every_usage));
     }
 
     for (const OutgoingInput& output : routed.messages) {

@@ -74,9 +74,10 @@ public:
 
 private:
     /// The keys that the connection has sent down and not yet up.
-    /// A call pays for the keys that it sends and for finding what they let go of, but never for the other
-    /// shortcuts down: the same key may stand down many times over, so there is no bound on them. The
-    /// usages down are at most 65,536.
+    /// A call pays for the keys that it sends. Only an up searches the shortcuts down, from the oldest to the
+    /// first equal one, so it pays for every down before that one. A client that sends downs without their
+    /// ups may leave the same key down many times over, so there is no bound on them. The usages down are
+    /// at most 65,536.
     struct KeysDown {
         std::list<KeySpec> shortcuts{};        ///< Once for each down that still awaits its up, oldest first.
         std::vector<std::uint16_t> packets{};  ///< Each usage once, in the order they went down.
