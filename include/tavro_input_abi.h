@@ -4,8 +4,10 @@
  *            the entry's from then on, whatever the outcome. One that an entry returns, also in a
  *            status, is the caller's.
  *
- * Failure    Every entry that can fail takes a zeroed status last, and writes it only when it does
- *            fail; its result is then zero or an empty buffer. Exhausted memory ends the process.
+ * Failure    The entries of operations, clone and free, the buffer entries and async_complete take a
+ *            zeroed status last, and write it only when they fail; the result is then zero or an empty
+ *            buffer. The checksums, the contract version and the other asynchronous slots cannot fail,
+ *            and take none. Exhausted memory ends the process.
  *
  * Threads    Any thread may call any entry at any time.
  */
