@@ -13,7 +13,7 @@ StoredModifiers modifier_at(std::size_t bit) { return static_cast<StoredModifier
 
 bool presses_a_key(const OutgoingInput& output) { return !std::holds_alternative<outgoing::Text>(output); }
 
-/// The most usages that can be down at once, each of them once.
+/// A usage is 16 bits and stands down at most once, so no more usages than this are down at once.
 constexpr std::size_t every_usage = std::size_t{std::numeric_limits<std::uint16_t>::max()} + 1;
 
 }  // namespace
